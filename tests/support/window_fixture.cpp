@@ -1,0 +1,15 @@
+#include "support/window_fixture.h"
+
+window_fixture::window_fixture()
+    : w(std::make_unique<kr40t_config>())
+    , sentSpy(std::make_unique<QSignalSpy>(w.get(), &kr40t_config::sendSentData))
+{
+}
+
+QStringList window_fixture::sent() const
+{
+    QStringList commands;
+    for (const QList<QVariant> &call : *sentSpy)
+        commands << call.at(0).toString();
+    return commands;
+}

@@ -1,0 +1,29 @@
+#ifndef WINDOW_INSPECTOR_H
+#define WINDOW_INSPECTOR_H
+
+#include "app/kr40t_config.h"
+
+// Read access to the window's private state for tests; a friend of the window.
+struct window_inspector
+{
+    explicit window_inspector(kr40t_config &window) : w(window) {}
+
+    qint32 unit() const { return w.unit; }
+    const auto &filterTable() const { return w.filterTable; }
+    const auto &sceneTable() const { return w.sceneTable; }
+    const auto &overrideTable() const { return w.overrideTable; }
+    const auto &groupMasks() const { return w.groupMasks; }
+    const auto &inputNameEdited() const { return w.inputNameEdited; }
+    const auto &zoneNameEdited() const { return w.zoneNameEdited; }
+    const auto &outputNameEdited() const { return w.outputNameEdited; }
+    QStringListModel &groupModel() const { return w.groupModel; }
+    QStringListModel &sourceModel() const { return w.sourceModel; }
+    QStringListModel &filterOutputModel() const { return w.filterOutputModel; }
+    QStringListModel &overrideModel() const { return w.overrideModel; }
+    QStringListModel &sceneModel() const { return w.sceneModel; }
+    QStringListModel &zoneModel() const { return w.zoneModel; }
+
+    kr40t_config &w;
+};
+
+#endif
