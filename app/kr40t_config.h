@@ -37,6 +37,8 @@ private slots:
     void unitChange();
 
 private:
+    void parseReply(const QByteArray &line);
+
     Ui_kr40t_config *ui;
     QLabel *connectionLabel = nullptr;
     QLabel *unitLabel = nullptr;
