@@ -19,7 +19,8 @@ namespace {
 // The unit's DSP runs at 96 kHz; 2π is written out so every build designs the same filters.
 constexpr double sampleRate = 96000;
 constexpr double twoPi = 6.283185307179586;
-// One unit in the last place below the double nearest √2: the value the unit itself uses.
+// One unit in the last place below the double nearest √2 (Q = 1/√2); kept to the last digit so
+// the high- and low-pass designs come out the same on every build.
 constexpr double butterworthDivisor = 1.414213562373095;
 
 constexpr double logFreqAt30Hz = 1.4771212547196624;
