@@ -39,8 +39,10 @@ form_template::form_template(const QString &pattern)
         }
         if (open < 0)
             break;
-        const int close = pattern.indexOf('}', open);
+        int close = pattern.indexOf('}', open);
         Q_ASSERT(close > open);
+        if (close < 0)
+            close = pattern.size();
         const QString placeholder = pattern.mid(open + 1, close - open - 1);
         at = close + 1;
 

@@ -22,11 +22,11 @@ QVector<frame_cutter::piece> frame_cutter::feed(const QByteArray &bytes)
             garbage += byte;
         } else {
             partial += byte;
-            if (byte == ']') {
-                pieces << piece{piece::frame, partial, int(partial.size())};
-                partial.clear();
-            } else if (partial.size() > maximumFrame) {
+            if (partial.size() > maximumFrame) {
                 pieces << piece{piece::overlong, partial.left(32), int(partial.size())};
+                partial.clear();
+            } else if (byte == ']') {
+                pieces << piece{piece::frame, partial, int(partial.size())};
                 partial.clear();
             }
         }

@@ -13,7 +13,7 @@ namespace sim {
 class frame_cutter
 {
 public:
-    static constexpr int maximumFrame = 4096;
+    static constexpr int maximumFrame = 4096; // bytes of a frame, brackets included
 
     struct piece
     {

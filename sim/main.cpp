@@ -34,6 +34,11 @@ int main(int argc, char *argv[])
     if (!readOptions(QCoreApplication::arguments(), options, error))
         return failWith(error);
 
+    // SDDP is refused before anything else is opened.
+    sddp_responder sddp(options.address, options.unit);
+    if (options.sddp && !sddp.start())
+        return failWith(sddp.errorString());
+
     sim_unit unit(options.unit);
     tcp_end network(unit);
     if (!network.listen(options.address, options.port))
@@ -48,12 +53,7 @@ int main(int argc, char *argv[])
         announceEnd(QStringLiteral("serial: ") + serial.path());
     }
 
-    sddp_responder sddp(network.address(), options.unit);
-    if (options.sddp) {
-        if (!sddp.start())
-            return failWith(sddp.errorString());
-        if (options.announce)
-            sddp.announce();
-    }
+    if (options.announce)
+        sddp.announce();
     return app.exec();
 }

@@ -66,6 +66,9 @@ void tst_sim_frames::cutting_data()
     QTest::newRow("frame beyond the bound")
         << QList<QByteArray>{"[" + QByteArray(4096, 'a'), "bc][U1XQ]"}
         << QStringList{"O:4097", "G:bc]", "F:[U1XQ]"};
+    QTest::newRow("frame whose closing bracket passes the bound")
+        << QList<QByteArray>{"[" + QByteArray(4095, 'a') + "][U1XQ]"}
+        << QStringList{"O:4097", "F:[U1XQ]"};
 }
 
 void tst_sim_frames::cutting()
