@@ -50,7 +50,9 @@ kr40t_config::kr40t_config(QWidget *parent)
     , ui(new Ui_kr40t_config)
 {
     ui->setupUi(this);
-    qApp->setStyleSheet(QString::fromLatin1(applicationStyleSheet));
+    // Setting the same sheet again would restyle every widget of the program.
+    if (qApp->styleSheet() != QLatin1String(applicationStyleSheet))
+        qApp->setStyleSheet(QString::fromLatin1(applicationStyleSheet));
 
     connect(ui->actionExit, SIGNAL(triggered()), qApp, SLOT(quit()));
     connect(ui->actionBasic, SIGNAL(toggled(bool)), ui->frameOutputs, SLOT(setDisabled(bool)));
