@@ -152,38 +152,34 @@ void filter_graph::lowPass(quint16 frequency, int band)
     normalise(k);
 }
 
-void filter_graph::highShelf(qint8 level, quint16 frequency, int band)
+namespace {
+// The two shelves are one design mirrored: side +1 lifts the band above the
+// frequency (high shelf), side -1 the band below it (low shelf).
+void shelf(double *k, qint8 level, quint16 frequency, double side)
 {
     const double w0 = angularFrequency(frequency);
     const double c = std::cos(w0);
     const double alpha = std::sin(w0) * 0.5;
     const double A = std::pow(10.0, level / 40.0);
     const double r = std::sqrt(A);
-    double *k = coefficients[band];
-    k[B0] = A * ((A + 1) + (A - 1) * c + 2 * r * alpha);
-    k[B1] = -2 * A * ((A - 1) + (A + 1) * c);
-    k[B2] = A * ((A + 1) + (A - 1) * c - 2 * r * alpha);
-    k[A0] = (A + 1) - (A - 1) * c + 2 * r * alpha;
-    k[A1] = 2 * ((A - 1) - (A + 1) * c);
-    k[A2] = (A + 1) - (A - 1) * c - 2 * r * alpha;
+    k[B0] = A * ((A + 1) + side * (A - 1) * c + 2 * r * alpha);
+    k[B1] = -2 * side * A * ((A - 1) + side * (A + 1) * c);
+    k[B2] = A * ((A + 1) + side * (A - 1) * c - 2 * r * alpha);
+    k[A0] = (A + 1) - side * (A - 1) * c + 2 * r * alpha;
+    k[A1] = 2 * side * ((A - 1) - side * (A + 1) * c);
+    k[A2] = (A + 1) - side * (A - 1) * c - 2 * r * alpha;
     normalise(k);
+}
+}
+
+void filter_graph::highShelf(qint8 level, quint16 frequency, int band)
+{
+    shelf(coefficients[band], level, frequency, +1);
 }
 
 void filter_graph::lowShelf(qint8 level, quint16 frequency, int band)
 {
-    const double w0 = angularFrequency(frequency);
-    const double c = std::cos(w0);
-    const double alpha = std::sin(w0) * 0.5;
-    const double A = std::pow(10.0, level / 40.0);
-    const double r = std::sqrt(A);
-    double *k = coefficients[band];
-    k[B0] = A * ((A + 1) - (A - 1) * c + 2 * r * alpha);
-    k[B1] = 2 * A * ((A - 1) - (A + 1) * c);
-    k[B2] = A * ((A + 1) - (A - 1) * c - 2 * r * alpha);
-    k[A0] = (A + 1) + (A - 1) * c + 2 * r * alpha;
-    k[A1] = -2 * ((A - 1) + (A + 1) * c);
-    k[A2] = (A + 1) + (A - 1) * c - 2 * r * alpha;
-    normalise(k);
+    shelf(coefficients[band], level, frequency, -1);
 }
 
 void filter_graph::peaking(qint8 level, quint16 frequency, int band)

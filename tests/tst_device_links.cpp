@@ -93,6 +93,19 @@ struct tcp_peer
     }
 };
 
+// The far end of a null-modem pair, opened like the unit's serial port.
+struct serial_peer
+{
+    pty_pair pty;
+    QSerialPort device;
+
+    bool open()
+    {
+        device.setPortName(pty.deviceEnd());
+        return device.open(QIODevice::ReadWrite);
+    }
+};
+
 void tst_device_links::commandWithNoLinkReachesOnlyTheConsole()
 {
     window_fixture f;
@@ -195,12 +208,12 @@ void tst_device_links::peerClosingReportsErrorOne()
 
 void tst_device_links::serialLinkRoundTrip()
 {
-    pty_pair pty;
-    if (!pty.ready())
+    serial_peer peer;
+    if (!peer.pty.ready())
         QSKIP("socat is not available");
-    QSerialPort device;
-    device.setPortName(pty.deviceEnd());
-    QVERIFY(device.open(QIODevice::ReadWrite));
+    QVERIFY(peer.open());
+    pty_pair &pty = peer.pty;
+    QSerialPort &device = peer.device;
 
     window_fixture f;
     QSignalSpy receivedSpy(&f.window(), &kr40t_config::sendReceivedData);
@@ -222,12 +235,12 @@ void tst_device_links::serialLinkRoundTrip()
 
 void tst_device_links::serialBytesWaitAcrossReopen()
 {
-    pty_pair pty;
-    if (!pty.ready())
+    serial_peer peer;
+    if (!peer.pty.ready())
         QSKIP("socat is not available");
-    QSerialPort device;
-    device.setPortName(pty.deviceEnd());
-    QVERIFY(device.open(QIODevice::ReadWrite));
+    QVERIFY(peer.open());
+    pty_pair &pty = peer.pty;
+    QSerialPort &device = peer.device;
 
     window_fixture f;
     QSignalSpy receivedSpy(&f.window(), &kr40t_config::sendReceivedData);

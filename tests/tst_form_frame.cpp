@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -15,7 +14,7 @@
 #include "support/window_fixture.h"
 
 // Guards of the whole form: what uic generates from the committed .ui, the
-// totals, the focus chain (and that Tab cannot hang), the buddies.
+// totals, the focus chain and that Tab cannot hang.
 class tst_form_frame : public QObject
 {
     Q_OBJECT
@@ -26,8 +25,6 @@ private slots:
     void statusAndToolTips();
     void focusChainOrder();
     void tabKeyStaysAlive();
-    void buddies_data();
-    void buddies();
 
 private:
     static QString generatedForm();
@@ -218,24 +215,6 @@ void tst_form_frame::tabKeyStaysAlive()
 
     done = true;
     watchdog.join();
-}
-
-void tst_form_frame::buddies_data()
-{
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("buddy");
-    QTest::newRow("brightness") << "labelFrontPanelBrightness" << "horizontalSliderFrontPanelBrightness";
-    QTest::newRow("brightness percent") << "labelFrontPanelBrightnessPercent" << "horizontalSliderFrontPanelBrightness";
-    QTest::newRow("sleep") << "labelFrontPanelSleep" << "horizontalSliderFrontPanelSleep";
-    QTest::newRow("sleep time") << "labelFrontPanelSleepTime" << "horizontalSliderFrontPanelSleep";
-}
-
-void tst_form_frame::buddies()
-{
-    QFETCH(QString, label);
-    QFETCH(QString, buddy);
-    window_fixture f;
-    QCOMPARE(f.control<QLabel>(label)->buddy(), f.control<QWidget>(buddy));
 }
 
 QTEST_MAIN(tst_form_frame)

@@ -6,6 +6,8 @@
 #include <QSerialPortInfo>
 #include <QtTest>
 
+#include "support/dialog_widget_check.h"
+
 #include "link/serial_dialog.h"
 
 class tst_serial_dialog : public QObject
@@ -120,15 +122,9 @@ void tst_serial_dialog::widgets()
     QFETCH(QSize, minimumSize);
 
     serial_dialog dialog;
-    auto *widget = dialog.findChild<QWidget *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->parentWidget(), &dialog);
-    QCOMPARE(QByteArray(widget->metaObject()->className()), className);
-    if (!text.isNull())
-        QCOMPARE(widget->property("text").toString(), text);
-    QCOMPARE(widget->minimumSize(), minimumSize);
-    QCOMPARE(widget->font().family(), QStringLiteral("Arial"));
-    QVERIFY(!(widget->font().resolve() & QFont::SizeResolved));
+    checkDialogWidget(dialog, name, className, text, minimumSize);
+    if (QTest::currentTestFailed())
+        return;
 }
 
 void tst_serial_dialog::metaObject()

@@ -9,6 +9,8 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include "support/dialog_widget_check.h"
+
 #include "link/telnet_dialog.h"
 
 // The dialog joins the SDDP multicast group as soon as it is built, so every
@@ -176,15 +178,10 @@ void tst_telnet_dialog::widgets()
     QFETCH(QSize, minimumSize);
 
     telnet_dialog dialog;
+    checkDialogWidget(dialog, name, className, text, minimumSize);
+    if (QTest::currentTestFailed())
+        return;
     auto *widget = dialog.findChild<QWidget *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->parentWidget(), &dialog);
-    QCOMPARE(QByteArray(widget->metaObject()->className()), className);
-    if (!text.isNull())
-        QCOMPARE(widget->property("text").toString(), text);
-    QCOMPARE(widget->minimumSize(), minimumSize);
-    QCOMPARE(widget->font().family(), QStringLiteral("Arial"));
-    QVERIFY(!(widget->font().resolve() & QFont::SizeResolved));
 
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         QVERIFY(edit->inputMask().isEmpty());
