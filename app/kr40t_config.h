@@ -68,6 +68,7 @@ private:
     qint32 unit = 1;
 
     friend struct window_inspector;
+    friend class reply_target;
 };
 
 #endif
