@@ -156,7 +156,9 @@ inline void checkRow()
     apply(f, lines);
 
     changed.sort();
-    QCOMPARE(changes(before, windowState(f)), changed);
+    const QStringList actual = changes(before, windowState(f));
+    QVERIFY2(actual == changed, qPrintable("\n   changed:  " + actual.join("\n             ")
+                                           + "\n   expected: " + changed.join("\n             ")));
     QCOMPARE(f.sent(), QStringList());
     const window_inspector inspect = f.inspect();
     QVERIFY(!anySet(inspect.inputNameEdited()));
