@@ -1,8 +1,13 @@
+#include <QGraphicsLineItem>
+#include <QGraphicsView>
 #include <QtTest>
 
 #include "reply_state.h"
+#include "support/filter_graph_inspector.h"
 
 using reply_state::addRow;
+
+Q_DECLARE_METATYPE(filter_band)
 
 // Group, scene, override, contact-closure and filter band replies: the member
 // tables take every item, the shared row controls only the selected one.
@@ -21,6 +26,8 @@ private slots:
     void contactClosures() { reply_state::checkRow(); }
     void filterBands_data();
     void filterBands() { reply_state::checkRow(); }
+    void graphFollowsShownOutput_data();
+    void graphFollowsShownOutput();
 };
 
 static QString enabled(const QString &name, bool on)
@@ -285,6 +292,69 @@ void tst_reply_members::filterBands_data()
     addRow("output 0", {"[U1O0B1BYPASS]"}, {});
     addRow("output 17", {"[U1O17B1P3F100]"}, {});
     addRow("band 8", {"[U1O1B8BYPASS]"}, {});
+}
+
+void tst_reply_members::graphFollowsShownOutput_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("shownOutput");
+    QTest::addColumn<QVector<int>>("bands");
+    QTest::addColumn<QVector<filter_band>>("drawn");
+
+    QTest::newRow("band of the shown output") << QByteArray("[U1O2B5P-6F800]") << 1 << QVector<int>{4}
+                                              << QVector<filter_band>{{filter_band::Parametric, 800, -6}};
+    QTest::newRow("band of another output") << QByteArray("[U1O3B5P-6F800]") << 1 << QVector<int>{} << QVector<filter_band>{};
+    QTest::newRow("bass of the shown output") << QByteArray("[U1O2BASS6]") << 1 << QVector<int>{0}
+                                              << QVector<filter_band>{{filter_band::LowShelf, 200, 6}};
+    QTest::newRow("treble of another output") << QByteArray("[U1O2TREB6]") << 0 << QVector<int>{} << QVector<filter_band>{};
+    QTest::newRow("loudness of the shown output")
+        << QByteArray("[U1O2LD1]") << 1 << QVector<int>{2, 3}
+        << QVector<filter_band>{{filter_band::LowShelf, 200, 5}, {filter_band::HighShelf, 3000, 5}};
+}
+
+// The graph holds the bands of the output shown on the DSP page: a reply for
+// that output recomputes the changed bands and redraws the curve; a reply for
+// another output leaves the graph alone.
+void tst_reply_members::graphFollowsShownOutput()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, shownOutput);
+    QFETCH(QVector<int>, bands);
+    QFETCH(QVector<filter_band>, drawn);
+
+    window_fixture f;
+    f.control<QListView>("listViewDSPOutput")->setCurrentIndex(f.inspect().filterOutputModel().index(shownOutput));
+    filter_graph *graph = f.inspect().graph();
+    QVERIFY(graph);
+    const filter_graph_inspector shown(*graph);
+    auto coefficients = [](const filter_graph_inspector &g, int band) {
+        return QVector<double>(g.coefficients(band), g.coefficients(band) + 6);
+    };
+    auto curve = [&shown] {
+        QVector<QLineF> lines;
+        for (int i = 0; i < 64; ++i)
+            lines << (shown.segment(i) ? shown.segment(i)->line() : QLineF());
+        return lines;
+    };
+    QVector<QVector<double>> before;
+    for (int band = 0; band < 7; ++band)
+        before << coefficients(shown, band);
+    const QVector<QLineF> curveBefore = curve();
+
+    f.inspect().parseReply(line);
+
+    QGraphicsView view;
+    filter_graph reference(&view);
+    for (int band = 0; band < 7; ++band) {
+        const int changed = bands.indexOf(band);
+        if (changed < 0) {
+            QCOMPARE(coefficients(shown, band), before[band]);
+            continue;
+        }
+        reference.setFilter(band, drawn[changed]);
+        QCOMPARE(coefficients(shown, band), coefficients(filter_graph_inspector(reference), band));
+    }
+    QCOMPARE(curve() != curveBefore, !bands.isEmpty());
 }
 
 QTEST_MAIN(tst_reply_members)

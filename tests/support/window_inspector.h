@@ -11,6 +11,7 @@ struct window_inspector
     qint32 unit() const { return w.unit; }
     void parseReply(const QByteArray &line) const { w.parseReply(line); }
     const auto &filterTable() const { return w.filterTable; }
+    filter_graph *graph() const { return w.graph; }
     const auto &sceneTable() const { return w.sceneTable; }
     const auto &overrideTable() const { return w.overrideTable; }
     const auto &groupMasks() const { return w.groupMasks; }
