@@ -1,12 +1,14 @@
 #ifndef KR40T_CONFIG_H
 #define KR40T_CONFIG_H
 
+#include <QAbstractSocket>
 #include <QFile>
 #include <QMainWindow>
 #include <QStringListModel>
 #include <array>
 
 #include "app/member_records.h"
+#include "link/line_buffer.h"
 
 class QLabel;
 class QSerialPort;
@@ -36,8 +38,19 @@ private slots:
     void actionBasicChange();
     void unitChange();
 
+    void checkSerialPort();
+    void checkTelnetPort();
+    void openSerialPort(QString name);
+    void openTelnetPort(QString address);
+    void readSerialData();
+    void readTelnetData();
+    void telnetSocketError(QAbstractSocket::SocketError error);
+
 private:
+    void sendCommand(const QByteArray &command);
     void parseReply(const QByteArray &line);
+    void receiveLines(QIODevice *device, line_buffer &buffer, const QString &statusPrefix);
+    void showLinkState(const QString &connection, bool serialOpen, bool telnetOpen);
 
     Ui_kr40t_config *ui;
     QLabel *connectionLabel = nullptr;
@@ -66,6 +79,8 @@ private:
     bool networkIPEdited = false;
     bool networkMaskEdited = false;
     qint32 unit = 1;
+    line_buffer serialReceiveBuffer;
+    line_buffer telnetReceiveBuffer;
 
     friend struct window_inspector;
     friend class reply_target;

@@ -28,6 +28,14 @@ struct window_inspector
     QStringListModel &sceneModel() const { return w.sceneModel; }
     QStringListModel &zoneModel() const { return w.zoneModel; }
 
+    void sendCommand(const QByteArray &command) const { w.sendCommand(command); }
+    bool openConfigFile(const QString &path) const
+    {
+        w.configFile.setFileName(path);
+        return w.configFile.open(QIODevice::WriteOnly | QIODevice::Text);
+    }
+    void closeConfigFile() const { w.configFile.close(); }
+
     kr40t_config &w;
 };
 

@@ -1,0 +1,124 @@
+// The two links to the amplifier, the one send routine and the receive path.
+#include "app/kr40t_config.h"
+
+#include <QMessageBox>
+#include <QSerialPort>
+#include <QStatusBar>
+#include <QTcpSocket>
+
+#include "app/utf8_text.h"
+#include "ui_kr40t_config.h"
+
+namespace {
+const quint16 telnetPort = 23;
+const int connectWaitMs = 30000;
+}
+
+void kr40t_config::sendCommand(const QByteArray &command)
+{
+    if (configFile.isOpen()) {
+        configFile.write(command);
+        configFile.write("\n");
+    } else {
+        if (serialPort->isOpen())
+            serialPort->write(command);
+        if (telnetSocket->isOpen())
+            telnetSocket->write(command);
+    }
+    emit sendSentData(utf8UpToZero(command));
+}
+
+// Connection label, link menu items and the whole-configuration actions after
+// an opening.
+void kr40t_config::showLinkState(const QString &connection, bool serialOpen, bool telnetOpen)
+{
+    connectionLabel->setText(connection);
+    ui->actionSerial->setChecked(serialOpen);
+    ui->actionTelnet->setChecked(telnetOpen);
+    ui->actionReceiveAll->setEnabled(serialOpen || telnetOpen);
+    ui->actionSendAll->setEnabled(serialOpen || telnetOpen);
+}
+
+void kr40t_config::openSerialPort(QString name)
+{
+    if (serialPort->isOpen())
+        serialPort->close();
+    if (telnetSocket->isOpen())
+        telnetSocket->close();
+
+    serialPort->setPortName(name);
+    if (serialPort->open(QIODevice::ReadWrite)) {
+        statusBar()->showMessage(tr("Opened serial port ") + name + QStringLiteral("."));
+        showLinkState(name, true, false);
+    } else {
+        QMessageBox::critical(this, tr("Error"), tr("Failed to open serial port ") + name + QStringLiteral("."),
+                              QMessageBox::Ok);
+        showLinkState(tr("No Connection"), false, false);
+    }
+}
+
+void kr40t_config::checkSerialPort()
+{
+    ui->actionSerial->setChecked(serialPort->isOpen());
+}
+
+void kr40t_config::openTelnetPort(QString address)
+{
+    if (serialPort->isOpen())
+        serialPort->close();
+    telnetSocket->close();
+
+    telnetSocket->connectToHost(address, telnetPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    telnetSocket->waitForConnected(connectWaitMs);
+
+    if (telnetSocket->state() == QAbstractSocket::ConnectedState) {
+        statusBar()->showMessage(tr("Opened network connection to ") + address + QStringLiteral("."));
+        showLinkState(address, false, true);
+    } else {
+        telnetSocket->close();
+        showLinkState(tr("No Connection"), false, false);
+    }
+}
+
+void kr40t_config::checkTelnetPort()
+{
+    ui->actionTelnet->setChecked(telnetSocket->isOpen());
+}
+
+void kr40t_config::telnetSocketError(QAbstractSocket::SocketError error)
+{
+    QMessageBox::critical(this, tr("Error"),
+                          tr("TcpSocket error ") + QString::number(int(error)) + QStringLiteral("."),
+                          QMessageBox::Ok);
+    ui->actionTelnet->setChecked(false);
+    ui->actionSerial->setChecked(false);
+    telnetSocket->close();
+    if (serialPort->isOpen())
+        serialPort->close();
+    connectionLabel->setText(tr("No Connection"));
+}
+
+void kr40t_config::readSerialData()
+{
+    receiveLines(serialPort, serialReceiveBuffer, tr("Receive from serial: "));
+}
+
+void kr40t_config::readTelnetData()
+{
+    receiveLines(telnetSocket, telnetReceiveBuffer, tr("Receive from network: "));
+}
+
+// Each complete line goes to the console, the status bar and the parser, in
+// that order, before the next one is looked at.
+void kr40t_config::receiveLines(QIODevice *device, line_buffer &buffer, const QString &statusPrefix)
+{
+    buffer.append(device->readAll());
+    QByteArray line;
+    while (buffer.takeLine(&line)) {
+        const QByteArray trimmed = line.trimmed();
+        const QString text = utf8UpToZero(trimmed);
+        emit sendReceivedData(text);
+        statusBar()->showMessage(statusPrefix + text);
+        parseReply(trimmed);
+    }
+}

@@ -1,0 +1,27 @@
+#ifndef LINE_BUFFER_H
+#define LINE_BUFFER_H
+
+#include <QByteArray>
+#include <QList>
+
+// Receive buffer of one link: gathers the bytes that arrive and hands out
+// complete lines (up to and including "\n"). The bytes after the last newline
+// wait for more. A peer that never sends a newline cannot grow it without
+// bound: past `limit` bytes the pending line is dropped whole, up to and
+// including its next newline, and the lines after it are handed out as usual.
+class line_buffer
+{
+public:
+    static constexpr int limit = 4096;
+
+    void append(const QByteArray &bytes);
+    // Moves the next complete line, newline included, into `line`; false
+    // when no complete line is waiting.
+    bool takeLine(QByteArray *line);
+
+private:
+    QByteArray pending;
+    bool discarding = false;
+};
+
+#endif

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace sim {
+
+// The name of a network interface other than loopback that is up, or an empty
+// string when loopback is all there is (a private network namespace).
+QString interfaceBeyondLoopback();
+
+} // namespace sim

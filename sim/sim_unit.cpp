@@ -1,0 +1,105 @@
+#include "sim/sim_unit.h"
+
+#include "sim/command_table.h"
+
+namespace sim {
+
+sim_unit::sim_unit(int number, QObject *parent) : QObject(parent), unitNumber(number), state(factoryState())
+{
+}
+
+int sim_unit::number() const
+{
+    return unitNumber;
+}
+
+bool sim_unit::answersOnSerial() const
+{
+    return state.serial == 1;
+}
+
+sim_unit::outcome sim_unit::apply(const QString &body)
+{
+    if (body == QLatin1String("XQ"))
+        return outcome::queried;
+    if (body == QLatin1String("EC"))
+        return outcome::committed;
+    return applySetting(body) || applyZoneMembership(body) ? outcome::applied : outcome::rejected;
+}
+
+void sim_unit::commitNetwork()
+{
+    emit networkCommitted();
+}
+
+bool sim_unit::applySetting(const QString &body)
+{
+    form_template::reading reading;
+    for (const command_form &entry : commandTable()) {
+        if (!entry.form.read(body, reading))
+            continue;
+        QVector<int> positions;
+        for (int item : reading.items)
+            positions << item - 1;
+        const bound_setting setting = entry.bind(state, positions.constData());
+        for (int i = 0; i < setting.values.size(); ++i) {
+            const value_ref &ref = setting.values.at(i);
+            if (ref.text)
+                *ref.text = reading.values.at(i).text;
+            else
+                *ref.number = reading.values.at(i).number;
+        }
+        if (entry.rule == selector_rule::sets)
+            *setting.selector = entry.selectorValue;
+        return true;
+    }
+    return false;
+}
+
+// A zone joins or leaves a group through the outputs it feeds now.
+bool sim_unit::applyZoneMembership(const QString &body)
+{
+    static const form_template joins(QStringLiteral("Z{zone}G{group}A"));
+    static const form_template leaves(QStringLiteral("Z{zone}G{group}R"));
+    form_template::reading reading;
+    const bool joining = joins.read(body, reading);
+    if (!joining && !leaves.read(body, reading))
+        return false;
+    const int zone = reading.items.at(0);
+    group_state &group = state.groups[reading.items.at(1) - 1];
+    for (int n = 0; n < outputCount; ++n) {
+        if (state.outputs[n].zone == zone)
+            group.members[n] = joining ? 1 : 0;
+    }
+    return true;
+}
+
+QByteArray sim_unit::replyLines() const
+{
+    const QString prefix = QStringLiteral("U%1").arg(unitNumber);
+    unit_state copy = state; // the binders hand out writable references
+    QByteArray lines;
+    for (const command_form &entry : commandTable()) {
+        for (const QVector<int> &items : entry.form.itemCombinations()) {
+            QVector<int> positions;
+            for (int item : items)
+                positions << item - 1;
+            const bound_setting setting = entry.bind(copy, positions.constData());
+            if (entry.rule != selector_rule::none && *setting.selector != entry.selectorValue)
+                continue;
+            QVector<field_value> values;
+            for (const value_ref &ref : setting.values) {
+                field_value value;
+                if (ref.text)
+                    value.text = *ref.text;
+                else
+                    value.number = *ref.number;
+                values << value;
+            }
+            lines += (prefix + entry.form.write(items, values) + QLatin1String("\r\n")).toUtf8();
+        }
+    }
+    return lines;
+}
+
+} // namespace sim

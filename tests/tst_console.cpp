@@ -1,0 +1,280 @@
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "link/console.h"
+
+class tst_console : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void window();
+    void slotsInMetaObjectOrder();
+    void groups_data();
+    void groups();
+    void linesArriveInOrder_data();
+    void linesArriveInOrder();
+    void emptyLinesAreKept_data();
+    void emptyLinesAreKept();
+    void clearEmptiesOnlyItsPane_data();
+    void clearEmptiesOnlyItsPane();
+    void panesCannotBeEdited_data();
+    void panesCannotBeEdited();
+    void paneKeepsTheNewestLines_data();
+    void paneKeepsTheNewestLines();
+};
+
+namespace {
+QPlainTextEdit *pane(console &dialog, const QString &name)
+{
+    QPlainTextEdit *edit = dialog.findChild<QPlainTextEdit *>(name);
+    if (!edit)
+        qFatal("no pane %s", qPrintable(name));
+    return edit;
+}
+
+void feed(console &dialog, const char *slot, const QString &line)
+{
+    QVERIFY(QMetaObject::invokeMethod(&dialog, slot, Qt::DirectConnection, Q_ARG(QString, line)));
+}
+
+// Font given by family alone: the size still comes from the application.
+bool onlyFamilySet(const QWidget *widget)
+{
+    return widget->font().family() == QLatin1String("Arial") && !(widget->font().resolve() & QFont::SizeResolved);
+}
+}
+
+void tst_console::window()
+{
+    console dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("console"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Communication Console"));
+    QCOMPARE(dialog.size(), QSize(640, 480));
+    QCOMPARE(dialog.baseSize(), QSize(640, 480));
+    QCOMPARE(dialog.sizeIncrement(), QSize(1, 1));
+    QCOMPARE(dialog.windowOpacity(), 1.0);
+    QVERIFY(onlyFamilySet(&dialog));
+    QVERIFY(dialog.isSizeGripEnabled());
+    QVERIFY(!dialog.isModal());
+    QCOMPARE(dialog.windowModality(), Qt::NonModal);
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+
+    auto *grid = dialog.findChild<QGridLayout *>(QStringLiteral("gridLayout"));
+    QVERIFY(grid);
+    QCOMPARE(dialog.layout(), grid);
+    QCOMPARE(grid->itemAtPosition(0, 0)->widget()->objectName(), QStringLiteral("groupBoxReceivedData"));
+    QCOMPARE(grid->itemAtPosition(0, 1)->widget()->objectName(), QStringLiteral("groupBoxSentData"));
+}
+
+void tst_console::slotsInMetaObjectOrder()
+{
+    const QMetaObject &meta = console::staticMetaObject;
+    QCOMPARE(meta.className(), "console");
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 2);
+    QCOMPARE(meta.method(meta.methodOffset()).methodSignature(), QByteArray("inputReceiveData(QString)"));
+    QCOMPARE(meta.method(meta.methodOffset() + 1).methodSignature(), QByteArray("inputSentData(QString)"));
+    QCOMPARE(meta.method(meta.methodOffset()).methodType(), QMetaMethod::Slot);
+    QCOMPARE(meta.method(meta.methodOffset() + 1).access(), QMetaMethod::Public);
+    QCOMPARE(meta.propertyCount(), meta.propertyOffset());
+}
+
+void tst_console::groups_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("statusTip");
+
+    QTest::newRow("received") << "groupBoxReceivedData" << "Received Data Console" << "verticalLayout"
+                              << "pushButtonClearReceived" << "plainTextEditReceived"
+                              << "Displays data received from the KR-40T either through serial or telnet.";
+    QTest::newRow("sent") << "groupBoxSentData" << "Sent Data Console" << "verticalLayout_2"
+                          << "pushButtonClearSent" << "plainTextEditSent"
+                          << "Displays data sent to the KR-40T over serial or telnet.";
+}
+
+void tst_console::groups()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, title);
+    QFETCH(QString, layout);
+    QFETCH(QString, button);
+    QFETCH(QString, pane);
+    QFETCH(QString, statusTip);
+
+    console dialog;
+    auto *box = dialog.findChild<QGroupBox *>(group);
+    QVERIFY(box);
+    QCOMPARE(box->title(), title);
+    QVERIFY(onlyFamilySet(box));
+    QCOMPARE(box->layout()->objectName(), layout);
+    QVERIFY(qobject_cast<QVBoxLayout *>(box->layout()));
+
+    // The Clear button stands above its pane.
+    QCOMPARE(box->layout()->count(), 2);
+    auto *clear = qobject_cast<QPushButton *>(box->layout()->itemAt(0)->widget());
+    auto *edit = qobject_cast<QPlainTextEdit *>(box->layout()->itemAt(1)->widget());
+    QVERIFY(clear && edit);
+    QCOMPARE(clear->objectName(), button);
+    QCOMPARE(clear->text(), QStringLiteral("Clear"));
+    QCOMPARE(clear->minimumSize(), QSize(0, 40));
+    QVERIFY(onlyFamilySet(clear));
+    QCOMPARE(edit->objectName(), pane);
+    QCOMPARE(edit->statusTip(), statusTip);
+    QVERIFY(onlyFamilySet(edit));
+    QCOMPARE(edit->textInteractionFlags(), Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QVERIFY(!edit->isUndoRedoEnabled());
+    QCOMPARE(edit->maximumBlockCount(), 100000);
+}
+
+void tst_console::linesArriveInOrder_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("otherPane");
+
+    QTest::newRow("received") << QByteArray("inputReceiveData") << "plainTextEditReceived" << "plainTextEditSent";
+    QTest::newRow("sent") << QByteArray("inputSentData") << "plainTextEditSent" << "plainTextEditReceived";
+}
+
+void tst_console::linesArriveInOrder()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, pane);
+    QFETCH(QString, otherPane);
+
+    // Replies are outside text: markup must show as typed, an empty line as an empty line.
+    const QStringList lines = {"[U1Z3V10]", "", "<b>[U1XQ]</b> &amp; more", "[U1S2N\"Den\"]"};
+    console dialog;
+    for (const QString &line : lines)
+        feed(dialog, slot.constData(), line);
+
+    QCOMPARE(::pane(dialog, pane)->blockCount(), lines.size());
+    QCOMPARE(::pane(dialog, pane)->toPlainText(), lines.join('\n'));
+    QVERIFY(::pane(dialog, otherPane)->toPlainText().isEmpty());
+}
+
+void tst_console::emptyLinesAreKept_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("clearButton");
+
+    QTest::newRow("received") << QByteArray("inputReceiveData") << "plainTextEditReceived" << "pushButtonClearReceived";
+    QTest::newRow("sent") << QByteArray("inputSentData") << "plainTextEditSent" << "pushButtonClearSent";
+}
+
+void tst_console::emptyLinesAreKept()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, pane);
+    QFETCH(QString, clearButton);
+
+    // A loaded file may begin with blank lines; each is one line of the pane,
+    // also the first ones after the pane was cleared.
+    const QStringList lines = {"", "", "[U1XQ]", ""};
+    console dialog;
+    for (int round = 0; round < 2; ++round) {
+        for (const QString &line : lines)
+            feed(dialog, slot.constData(), line);
+        QCOMPARE(::pane(dialog, pane)->blockCount(), lines.size());
+        QCOMPARE(::pane(dialog, pane)->toPlainText(), lines.join('\n'));
+        QTest::mouseClick(dialog.findChild<QPushButton *>(clearButton), Qt::LeftButton);
+    }
+}
+
+void tst_console::clearEmptiesOnlyItsPane_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("clearedPane");
+    QTest::addColumn<QString>("keptPane");
+
+    QTest::newRow("received") << "pushButtonClearReceived" << "plainTextEditReceived" << "plainTextEditSent";
+    QTest::newRow("sent") << "pushButtonClearSent" << "plainTextEditSent" << "plainTextEditReceived";
+}
+
+void tst_console::clearEmptiesOnlyItsPane()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, clearedPane);
+    QFETCH(QString, keptPane);
+
+    console dialog;
+    dialog.inputReceiveData(QStringLiteral("[U1Z1V10]"));
+    dialog.inputSentData(QStringLiteral("[U1XQ]"));
+    const QString kept = pane(dialog, keptPane)->toPlainText();
+
+    QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
+
+    QVERIFY(pane(dialog, clearedPane)->toPlainText().isEmpty());
+    QCOMPARE(pane(dialog, keptPane)->toPlainText(), kept);
+}
+
+void tst_console::panesCannotBeEdited_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("pane");
+
+    QTest::newRow("received") << QByteArray("inputReceiveData") << "plainTextEditReceived";
+    QTest::newRow("sent") << QByteArray("inputSentData") << "plainTextEditSent";
+}
+
+void tst_console::panesCannotBeEdited()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, pane);
+
+    console dialog;
+    feed(dialog, slot.constData(), QStringLiteral("[U1Z1V10]"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPlainTextEdit *edit = ::pane(dialog, pane);
+    edit->setFocus();
+    QVERIFY(edit->isReadOnly());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClicks(edit, QStringLiteral("typed"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("[U1Z1V10]"));
+
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("[U1Z1V10]"));
+}
+
+void tst_console::paneKeepsTheNewestLines_data()
+{
+    linesArriveInOrder_data();
+}
+
+void tst_console::paneKeepsTheNewestLines()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, pane);
+
+    const int bound = 100000;
+    console dialog;
+    for (int line = 0; line < bound + 3; ++line)
+        feed(dialog, slot.constData(), QStringLiteral("line %1").arg(line));
+
+    QTextDocument *document = ::pane(dialog, pane)->document();
+    QCOMPARE(document->blockCount(), bound);
+    QCOMPARE(document->firstBlock().text(), QStringLiteral("line 3"));
+    QCOMPARE(document->lastBlock().text(), QStringLiteral("line %1").arg(bound + 2));
+    QCOMPARE(document->availableUndoSteps(), 0);
+}
+
+QTEST_MAIN(tst_console)
+#include "tst_console.moc"

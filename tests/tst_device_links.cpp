@@ -1,0 +1,348 @@
+#include <QAction>
+#include <QLabel>
+#include <QSerialPort>
+#include <QStatusBar>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/message_box_closer.h"
+#include "support/pty_pair.h"
+#include "support/window_fixture.h"
+
+// The links talk to real peers: a TCP server on 127.0.0.1:23 (the test
+// command runs inside a private network namespace, where that port is ours)
+// and a socat pseudo-terminal pair for the serial line.
+class tst_device_links : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandWithNoLinkReachesOnlyTheConsole();
+    void tcpLinkSendsCommandsUnframedAndUnterminated();
+    void tcpLinesAreCutAtNewlines_data();
+    void tcpLinesAreCutAtNewlines();
+    void refusedConnectionReportsErrorZero();
+    void peerClosingReportsErrorOne();
+    void serialLinkRoundTrip();
+    void serialBytesWaitAcrossReopen();
+    void failedSerialOpen();
+    void openingOneLinkClosesTheOther();
+    void nothingReachesALinkWhileAFileIsSaved();
+    void overlongLineIsDroppedWhole();
+    void cancelRestoresMenuState();
+
+private:
+    static QLabel *connectionLabel(window_fixture &f);
+    static QStringList received(QSignalSpy &spy);
+};
+
+QLabel *tst_device_links::connectionLabel(window_fixture &f)
+{
+    return f.window().statusBar()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly).value(1);
+}
+
+QStringList tst_device_links::received(QSignalSpy &spy)
+{
+    QStringList lines;
+    for (const QList<QVariant> &call : spy)
+        lines << call.at(0).toString();
+    return lines;
+}
+
+static void openTelnet(window_fixture &f, const QString &address)
+{
+    QMetaObject::invokeMethod(&f.window(), "openTelnetPort", Q_ARG(QString, address));
+}
+
+static void openSerial(window_fixture &f, const QString &name)
+{
+    QMetaObject::invokeMethod(&f.window(), "openSerialPort", Q_ARG(QString, name));
+}
+
+// A listening peer on the product's port with its first accepted connection.
+struct tcp_peer
+{
+    QTcpServer server;
+    QTcpSocket *connection = nullptr;
+
+    bool listen() { return server.listen(QHostAddress::LocalHost, 23); }
+    bool accept()
+    {
+        if (!connection && server.waitForNewConnection(5000))
+            connection = server.nextPendingConnection();
+        return connection;
+    }
+    QByteArray readFor(int ms)
+    {
+        QByteArray bytes;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            connection->waitForReadyRead(10);
+            bytes += connection->readAll();
+        }
+        return bytes;
+    }
+    void send(const QByteArray &bytes)
+    {
+        connection->write(bytes);
+        connection->flush();
+    }
+};
+
+void tst_device_links::commandWithNoLinkReachesOnlyTheConsole()
+{
+    window_fixture f;
+    f.inspect().sendCommand("[U1Z3V-20]");
+    QCOMPARE(f.sent(), QStringList{"[U1Z3V-20]"});
+}
+
+void tst_device_links::tcpLinkSendsCommandsUnframedAndUnterminated()
+{
+    tcp_peer peer;
+    QVERIFY2(peer.listen(), "port 23 must be free (run inside the test command's namespace)");
+    window_fixture f;
+    openTelnet(f, QStringLiteral("127.0.0.1"));
+    QVERIFY(peer.accept());
+
+    QCOMPARE(f.window().statusBar()->currentMessage(), QStringLiteral("Opened network connection to 127.0.0.1."));
+    QCOMPARE(connectionLabel(f)->text(), QStringLiteral("127.0.0.1"));
+    QVERIFY(f.control<QAction>("actionTelnet")->isChecked());
+    QVERIFY(!f.control<QAction>("actionSerial")->isChecked());
+    QVERIFY(f.control<QAction>("actionReceiveAll")->isEnabled());
+    QVERIFY(f.control<QAction>("actionSendAll")->isEnabled());
+
+    f.inspect().sendCommand("[U1Z3V-20]");
+    f.inspect().sendCommand(QString::fromUtf8("[U1Z1N\"Küche\"]").toUtf8());
+    QCOMPARE(peer.readFor(300), QByteArray("[U1Z3V-20][U1Z1N\"K\xc3\xbc" "che\"]"));
+}
+
+void tst_device_links::tcpLinesAreCutAtNewlines_data()
+{
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("two lines in one read")
+        << QList<QByteArray>{"U1Z3V-20\r\nU1Z3M1\r\n"} << QStringList{"U1Z3V-20", "U1Z3M1"};
+    QTest::newRow("one line over two reads")
+        << QList<QByteArray>{"U1Z3", "V-20\r\n"} << QStringList{"U1Z3V-20"};
+    QTest::newRow("text waits for its newline")
+        << QList<QByteArray>{"U1Z3V-20\r\nU1Z", "3M1"} << QStringList{"U1Z3V-20"};
+    QTest::newRow("blank line is still a line")
+        << QList<QByteArray>{"\r\n  U1Z3M1 \t\r\n"} << QStringList{"", "U1Z3M1"};
+    QTest::newRow("zero byte ends the text")
+        << QList<QByteArray>{QByteArray("U1Z3M1\0junk\n", 12)} << QStringList{"U1Z3M1"};
+}
+
+void tst_device_links::tcpLinesAreCutAtNewlines()
+{
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(QStringList, lines);
+
+    tcp_peer peer;
+    QVERIFY(peer.listen());
+    window_fixture f;
+    QSignalSpy receivedSpy(&f.window(), &kr40t_config::sendReceivedData);
+    openTelnet(f, QStringLiteral("127.0.0.1"));
+    QVERIFY(peer.accept());
+
+    for (const QByteArray &chunk : chunks) {
+        peer.send(chunk);
+        QTest::qWait(100);
+    }
+    QTRY_COMPARE(received(receivedSpy), lines);
+    QTest::qWait(100);
+    QCOMPARE(received(receivedSpy), lines);
+    QCOMPARE(f.window().statusBar()->currentMessage(), QStringLiteral("Receive from network: ") + lines.last());
+}
+
+void tst_device_links::refusedConnectionReportsErrorZero()
+{
+    window_fixture f;
+    message_box_closer boxes;
+    f.control<QAction>("actionTelnet")->setChecked(true);
+    openTelnet(f, QStringLiteral("127.0.0.1"));
+
+    QCOMPARE(boxes.seen, QStringList{"Error: TcpSocket error 0."});
+    QCOMPARE(connectionLabel(f)->text(), QStringLiteral("No Connection"));
+    QVERIFY(!f.control<QAction>("actionTelnet")->isChecked());
+    QVERIFY(!f.control<QAction>("actionSerial")->isChecked());
+    QVERIFY(!f.control<QAction>("actionReceiveAll")->isEnabled());
+    QVERIFY(!f.window().statusBar()->currentMessage().startsWith("Opened network connection to "));
+}
+
+void tst_device_links::peerClosingReportsErrorOne()
+{
+    tcp_peer peer;
+    QVERIFY(peer.listen());
+    window_fixture f;
+    openTelnet(f, QStringLiteral("127.0.0.1"));
+    QVERIFY(peer.accept());
+
+    message_box_closer boxes;
+    peer.connection->close();
+    QTRY_COMPARE(boxes.seen, QStringList{"Error: TcpSocket error 1."});
+    QCOMPARE(connectionLabel(f)->text(), QStringLiteral("No Connection"));
+    QVERIFY(!f.control<QAction>("actionTelnet")->isChecked());
+    // A TCP error leaves the whole-configuration actions as they were.
+    QVERIFY(f.control<QAction>("actionReceiveAll")->isEnabled());
+    QVERIFY(f.control<QAction>("actionSendAll")->isEnabled());
+    QCOMPARE(f.window().statusBar()->currentMessage(), QStringLiteral("Opened network connection to 127.0.0.1."));
+}
+
+void tst_device_links::serialLinkRoundTrip()
+{
+    pty_pair pty;
+    if (!pty.ready())
+        QSKIP("socat is not available");
+    QSerialPort device;
+    device.setPortName(pty.deviceEnd());
+    QVERIFY(device.open(QIODevice::ReadWrite));
+
+    window_fixture f;
+    QSignalSpy receivedSpy(&f.window(), &kr40t_config::sendReceivedData);
+    openSerial(f, pty.programEnd());
+    QCOMPARE(f.window().statusBar()->currentMessage(), "Opened serial port " + pty.programEnd() + ".");
+    QCOMPARE(connectionLabel(f)->text(), pty.programEnd());
+    QVERIFY(f.control<QAction>("actionSerial")->isChecked());
+    QVERIFY(f.control<QAction>("actionSendAll")->isEnabled());
+
+    f.inspect().sendCommand("[U2XQ]");
+    QByteArray arrived;
+    QTRY_COMPARE((arrived += device.readAll()), QByteArray("[U2XQ]"));
+
+    device.write("U1Z3V-20\r\nU1Z3M1\r\n");
+    device.flush();
+    QTRY_COMPARE(received(receivedSpy), (QStringList{"U1Z3V-20", "U1Z3M1"}));
+    QCOMPARE(f.window().statusBar()->currentMessage(), QStringLiteral("Receive from serial: U1Z3M1"));
+}
+
+void tst_device_links::serialBytesWaitAcrossReopen()
+{
+    pty_pair pty;
+    if (!pty.ready())
+        QSKIP("socat is not available");
+    QSerialPort device;
+    device.setPortName(pty.deviceEnd());
+    QVERIFY(device.open(QIODevice::ReadWrite));
+
+    window_fixture f;
+    QSignalSpy receivedSpy(&f.window(), &kr40t_config::sendReceivedData);
+    openSerial(f, pty.programEnd());
+    device.write("U1Z3");
+    device.flush();
+    QTest::qWait(200);
+    QVERIFY(receivedSpy.isEmpty());
+
+    openSerial(f, pty.programEnd());
+    device.write("V-20\n");
+    device.flush();
+    QTRY_COMPARE(received(receivedSpy), QStringList{"U1Z3V-20"});
+}
+
+void tst_device_links::failedSerialOpen()
+{
+    window_fixture f;
+    message_box_closer boxes;
+    f.window().statusBar()->showMessage(QStringLiteral("earlier text"));
+    f.control<QAction>("actionSerial")->setChecked(true);
+    openSerial(f, QStringLiteral("/dev/kr40t-no-such-port - BUSY!"));
+
+    QCOMPARE(boxes.seen, QStringList{"Error: Failed to open serial port /dev/kr40t-no-such-port - BUSY!."});
+    QCOMPARE(connectionLabel(f)->text(), QStringLiteral("No Connection"));
+    QVERIFY(!f.control<QAction>("actionSerial")->isChecked());
+    QVERIFY(!f.control<QAction>("actionTelnet")->isChecked());
+    QVERIFY(!f.control<QAction>("actionReceiveAll")->isEnabled());
+    QVERIFY(!f.control<QAction>("actionSendAll")->isEnabled());
+    QCOMPARE(f.window().statusBar()->currentMessage(), QStringLiteral("earlier text"));
+}
+
+void tst_device_links::openingOneLinkClosesTheOther()
+{
+    pty_pair pty;
+    if (!pty.ready())
+        QSKIP("socat is not available");
+    tcp_peer peer;
+    QVERIFY(peer.listen());
+    window_fixture f;
+    openTelnet(f, QStringLiteral("127.0.0.1"));
+    QVERIFY(peer.accept());
+
+    message_box_closer boxes;
+    openSerial(f, pty.programEnd());
+    QVERIFY(f.control<QAction>("actionSerial")->isChecked());
+    QVERIFY(!f.control<QAction>("actionTelnet")->isChecked());
+    QTRY_COMPARE(peer.connection->state(), QAbstractSocket::UnconnectedState);
+    f.inspect().sendCommand("[U1XQ]");
+    QTest::qWait(100);
+    QVERIFY(boxes.seen.isEmpty());
+}
+
+void tst_device_links::nothingReachesALinkWhileAFileIsSaved()
+{
+    tcp_peer peer;
+    QVERIFY(peer.listen());
+    window_fixture f;
+    openTelnet(f, QStringLiteral("127.0.0.1"));
+    QVERIFY(peer.accept());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.KR4"));
+    QVERIFY(f.inspect().openConfigFile(path));
+    f.inspect().sendCommand("[U1Z3V-20]");
+    f.inspect().sendCommand("[U1Z3M1]");
+    f.inspect().closeConfigFile();
+
+    QCOMPARE(peer.readFor(300), QByteArray());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("[U1Z3V-20]\n[U1Z3M1]\n"));
+    QCOMPARE(f.sent(), (QStringList{"[U1Z3V-20]", "[U1Z3M1]"}));
+}
+
+void tst_device_links::overlongLineIsDroppedWhole()
+{
+    tcp_peer peer;
+    QVERIFY(peer.listen());
+    window_fixture f;
+    QSignalSpy receivedSpy(&f.window(), &kr40t_config::sendReceivedData);
+    openTelnet(f, QStringLiteral("127.0.0.1"));
+    QVERIFY(peer.accept());
+
+    peer.send("U1Z1M1\n");
+    for (int i = 0; i < 20; ++i) {
+        peer.send(QByteArray(1000, 'x'));
+        QTest::qWait(5);
+    }
+    peer.send("tail of the long line\nU1Z3M1\n");
+    QTRY_COMPARE(received(receivedSpy), (QStringList{"U1Z1M1", "U1Z3M1"}));
+}
+
+void tst_device_links::cancelRestoresMenuState()
+{
+    pty_pair pty;
+    if (!pty.ready())
+        QSKIP("socat is not available");
+    window_fixture f;
+    auto *serial = f.control<QAction>("actionSerial");
+    auto *telnet = f.control<QAction>("actionTelnet");
+
+    serial->setChecked(true);
+    QMetaObject::invokeMethod(&f.window(), "checkSerialPort");
+    QVERIFY(!serial->isChecked());
+
+    openSerial(f, pty.programEnd());
+    serial->setChecked(false);
+    QMetaObject::invokeMethod(&f.window(), "checkSerialPort");
+    QVERIFY(serial->isChecked());
+
+    telnet->setChecked(true);
+    QMetaObject::invokeMethod(&f.window(), "checkTelnetPort");
+    QVERIFY(!telnet->isChecked());
+}
+
+QTEST_MAIN(tst_device_links)
+#include "tst_device_links.moc"

@@ -1,0 +1,241 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QtTest>
+
+#include "link/serial_dialog.h"
+
+class tst_serial_dialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void window();
+    void layouts();
+    void widgets_data();
+    void widgets();
+    void metaObject();
+    void listsTheHostsPorts();
+    void busyMarksShowTheStateAtConstruction();
+    void okEmitsTheCurrentText_data();
+    void okEmitsTheCurrentText();
+    void cancelEmitsNothing();
+};
+
+namespace {
+// "name[child,child]" for a layout and everything it holds, in order.
+QString layoutTree(const QLayout *layout)
+{
+    QStringList items;
+    for (int index = 0; index < layout->count(); ++index) {
+        QLayoutItem *item = layout->itemAt(index);
+        items << (item->layout() ? layoutTree(item->layout()) : item->widget()->objectName());
+    }
+    return layout->objectName() + '[' + items.join(',') + ']';
+}
+
+QString expectedText(const QSerialPortInfo &port)
+{
+    return port.isBusy() ? port.portName() + QStringLiteral(" - BUSY!") : port.portName();
+}
+
+QStringList items(const QComboBox *box)
+{
+    QStringList texts;
+    for (int index = 0; index < box->count(); ++index)
+        texts << box->itemText(index);
+    return texts;
+}
+
+QComboBox *portList(serial_dialog &dialog)
+{
+    return dialog.findChild<QComboBox *>(QStringLiteral("comboBox"));
+}
+
+// Presses OK and returns what was emitted, noting whether the dialog was still shown then.
+QStringList pressOk(serial_dialog &dialog, bool *shownWhenEmitted)
+{
+    QStringList emitted;
+    QObject::connect(&dialog, &serial_dialog::portNameSelected, &dialog, [&](const QString &name) {
+        emitted << name;
+        *shownWhenEmitted = dialog.isVisible();
+    });
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButtonOk")), Qt::LeftButton);
+    return emitted;
+}
+}
+
+void tst_serial_dialog::window()
+{
+    serial_dialog dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("serial_dialog"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Serial"));
+    QCOMPARE(dialog.size(), QSize(178, 101));
+    QCOMPARE(dialog.maximumSize(), QSize(1024, 768));
+    QCOMPARE(dialog.baseSize(), QSize(0, 0));
+    QVERIFY(dialog.isSizeGripEnabled());
+    QVERIFY(dialog.isModal());
+    QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+void tst_serial_dialog::layouts()
+{
+    serial_dialog dialog;
+    QVERIFY(qobject_cast<QGridLayout *>(dialog.layout()));
+    QCOMPARE(layoutTree(dialog.layout()),
+             QStringLiteral("gridLayout[verticalLayout_2[verticalLayout[label,comboBox],"
+                            "horizontalLayout[pushButtonOk,pushButtonCancel]]]"));
+    QVERIFY(qobject_cast<QVBoxLayout *>(dialog.findChild<QLayout *>(QStringLiteral("verticalLayout_2"))));
+    QVERIFY(qobject_cast<QVBoxLayout *>(dialog.findChild<QLayout *>(QStringLiteral("verticalLayout"))));
+    QVERIFY(qobject_cast<QHBoxLayout *>(dialog.findChild<QLayout *>(QStringLiteral("horizontalLayout"))));
+
+    const QSizePolicy policy = portList(dialog)->sizePolicy();
+    QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(policy.verticalPolicy(), QSizePolicy::Preferred);
+}
+
+void tst_serial_dialog::widgets_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("minimumSize");
+
+    QTest::newRow("label") << "label" << QByteArray("QLabel") << "Select a serial port:" << QSize(0, 0);
+    QTest::newRow("comboBox") << "comboBox" << QByteArray("QComboBox") << QString() << QSize(21, 0);
+    QTest::newRow("pushButtonOk") << "pushButtonOk" << QByteArray("QPushButton") << "OK" << QSize(0, 31);
+    QTest::newRow("pushButtonCancel") << "pushButtonCancel" << QByteArray("QPushButton") << "Cancel" << QSize(0, 31);
+}
+
+void tst_serial_dialog::widgets()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, className);
+    QFETCH(QString, text);
+    QFETCH(QSize, minimumSize);
+
+    serial_dialog dialog;
+    auto *widget = dialog.findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget(), &dialog);
+    QCOMPARE(QByteArray(widget->metaObject()->className()), className);
+    if (!text.isNull())
+        QCOMPARE(widget->property("text").toString(), text);
+    QCOMPARE(widget->minimumSize(), minimumSize);
+    QCOMPARE(widget->font().family(), QStringLiteral("Arial"));
+    QVERIFY(!(widget->font().resolve() & QFont::SizeResolved));
+}
+
+void tst_serial_dialog::metaObject()
+{
+    const QMetaObject &meta = serial_dialog::staticMetaObject;
+    QCOMPARE(meta.className(), "serial_dialog");
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 2);
+    const QMetaMethod signal = meta.method(meta.methodOffset());
+    const QMetaMethod slot = meta.method(meta.methodOffset() + 1);
+    QCOMPARE(signal.methodSignature(), QByteArray("portNameSelected(QString)"));
+    QCOMPARE(signal.methodType(), QMetaMethod::Signal);
+    QCOMPARE(signal.parameterNames(), QList<QByteArray>{"port_name"});
+    QCOMPARE(slot.methodSignature(), QByteArray("on_pushButtonOk_clicked()"));
+    QCOMPARE(slot.methodType(), QMetaMethod::Slot);
+    QCOMPARE(slot.access(), QMetaMethod::Private);
+    QCOMPARE(meta.propertyCount(), meta.propertyOffset());
+    QCOMPARE(meta.enumeratorCount(), meta.enumeratorOffset());
+    QCOMPARE(meta.classInfoCount(), meta.classInfoOffset());
+}
+
+void tst_serial_dialog::listsTheHostsPorts()
+{
+    QStringList expected;
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
+        expected << expectedText(port);
+
+    serial_dialog dialog;
+    QComboBox *box = portList(dialog);
+    QVERIFY(!box->isEditable());
+    QCOMPARE(items(box), expected);
+    QCOMPARE(box->currentIndex(), expected.isEmpty() ? -1 : 0);
+
+    dialog.show();
+    bool shown = false;
+    QCOMPARE(pressOk(dialog, &shown), QStringList{expected.value(0)});
+}
+
+void tst_serial_dialog::busyMarksShowTheStateAtConstruction()
+{
+    QSerialPortInfo freePort;
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts()) {
+        if (!port.isBusy()) {
+            freePort = port;
+            break;
+        }
+    }
+    if (freePort.isNull())
+        QSKIP("the host has no free serial port");
+
+    serial_dialog before;
+    QSerialPort holder(freePort);
+    if (!holder.open(QIODevice::ReadOnly))
+        QSKIP("the free serial port cannot be opened");
+    serial_dialog during;
+    holder.close();
+
+    const QString name = freePort.portName();
+    QVERIFY(items(portList(before)).contains(name));
+    QVERIFY(items(portList(during)).contains(name + QStringLiteral(" - BUSY!")));
+    QVERIFY(!items(portList(during)).contains(name));
+}
+
+void tst_serial_dialog::okEmitsTheCurrentText_data()
+{
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("emitted");
+
+    QTest::newRow("first port") << QStringList{"COM1", "COM3 - BUSY!"} << 0 << "COM1";
+    QTest::newRow("busy port keeps its mark") << QStringList{"COM1", "COM3 - BUSY!"} << 1 << "COM3 - BUSY!";
+    QTest::newRow("no ports") << QStringList() << -1 << "";
+}
+
+void tst_serial_dialog::okEmitsTheCurrentText()
+{
+    QFETCH(QStringList, ports);
+    QFETCH(int, current);
+    QFETCH(QString, emitted);
+
+    serial_dialog dialog;
+    QComboBox *box = portList(dialog);
+    box->clear();
+    box->addItems(ports);
+    box->setCurrentIndex(current);
+    dialog.show();
+
+    // The main window opens the port while the dialog is still shown.
+    bool shownWhenEmitted = false;
+    QCOMPARE(pressOk(dialog, &shownWhenEmitted), QStringList{emitted});
+    QVERIFY(shownWhenEmitted);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void tst_serial_dialog::cancelEmitsNothing()
+{
+    serial_dialog dialog;
+    QSignalSpy selected(&dialog, &serial_dialog::portNameSelected);
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    dialog.show();
+
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButtonCancel")), Qt::LeftButton);
+
+    QCOMPARE(selected.count(), 0);
+    QCOMPARE(rejected.count(), 1);
+    QVERIFY(!dialog.isVisible());
+}
+
+QTEST_MAIN(tst_serial_dialog)
+#include "tst_serial_dialog.moc"
