@@ -26,15 +26,15 @@ void showBand(reply_target &t, int band, const filter_band &record)
     const int frequency = frequencyUsed ? record.frequency : 1000;
     const int level = levelUsed ? record.level : 0;
 
-    t.writeIndex(controlName("comboBoxDSPFilterType_%1", n), record.type);
-    t.writeValue<QSpinBox>(controlName("spinBoxDSPFilterFreq_%1", n), frequency);
-    t.writeValue<QSlider>(controlName("horizontalSliderDSPFreq_%1", n), qRound(1000 * std::log10(frequency)));
-    t.setEnabled(controlName("spinBoxDSPFilterFreq_%1", n), frequencyUsed);
-    t.setEnabled(controlName("horizontalSliderDSPFreq_%1", n), frequencyUsed);
-    t.writeValue<QSpinBox>(controlName("spinBoxDSPLevel_%1", n), level);
-    t.writeValue<QSlider>(controlName("horizontalSliderDSPLevel_%1", n), level);
-    t.setEnabled(controlName("spinBoxDSPLevel_%1", n), levelUsed);
-    t.setEnabled(controlName("horizontalSliderDSPLevel_%1", n), levelUsed);
+    t.writeIndex(numberedName("comboBoxDSPFilterType_%1", n), record.type);
+    t.writeValue<QSpinBox>(numberedName("spinBoxDSPFilterFreq_%1", n), frequency);
+    t.writeValue<QSlider>(numberedName("horizontalSliderDSPFreq_%1", n), qRound(1000 * std::log10(frequency)));
+    t.setEnabled(numberedName("spinBoxDSPFilterFreq_%1", n), frequencyUsed);
+    t.setEnabled(numberedName("horizontalSliderDSPFreq_%1", n), frequencyUsed);
+    t.writeValue<QSpinBox>(numberedName("spinBoxDSPLevel_%1", n), level);
+    t.writeValue<QSlider>(numberedName("horizontalSliderDSPLevel_%1", n), level);
+    t.setEnabled(numberedName("spinBoxDSPLevel_%1", n), levelUsed);
+    t.setEnabled(numberedName("horizontalSliderDSPLevel_%1", n), levelUsed);
 }
 }
 

@@ -12,7 +12,7 @@ void setMembership(reply_target &t, const reply_fields &f, bool member)
     quint32 &mask = t.groupMasks()[group - 1];
     mask = member ? mask | bit : mask & ~bit;
     if (t.selectedGroupRow() == group - 1)
-        t.writeChecked(controlName("checkBoxGroupOutput%1", f.text(2)), member);
+        t.writeChecked(numberedName("checkBoxGroupOutput%1", f.text(2)), member);
 }
 }
 

@@ -39,40 +39,40 @@ void outputName(reply_target &t, const reply_fields &f)
 {
     const QString n = f.text(1);
     const QString name = f.text(2);
-    if (!t.writeText(controlName("lineEditOutput%1Name", n), name))
+    if (!t.writeText(numberedName("lineEditOutput%1Name", n), name))
         return;
     QStringListModel &model = t.filterOutputModel();
     model.setData(model.index(f.number(1) - 1), name);
-    if (auto *memberBox = t.control<QCheckBox>(controlName("checkBoxGroupOutput%1", n)))
+    if (auto *memberBox = t.control<QCheckBox>(numberedName("checkBoxGroupOutput%1", n)))
         memberBox->setText(name);
 }
 
 void outputZone(reply_target &t, const reply_fields &f)
 {
-    t.writeIndex(controlName("comboBoxOutput%1Zone", f.text(1)), f.number(2) - 1);
+    t.writeIndex(numberedName("comboBoxOutput%1Zone", f.text(1)), f.number(2) - 1);
 }
 
 void outputStereo(reply_target &t, const reply_fields &f)
 {
     const bool stereo = f.on(2);
-    t.writeChecked(controlName("checkBoxOutput%1Stereo", f.text(1)), stereo);
-    t.setEnabled(controlName("spinBoxOutputBal_%1", f.text(1)), stereo);
+    t.writeChecked(numberedName("checkBoxOutput%1Stereo", f.text(1)), stereo);
+    t.setEnabled(numberedName("spinBoxOutputBal_%1", f.text(1)), stereo);
 
     const int output = f.number(1);
     if (output % 2 == 0)
         return;
     const QString partner = QString::number(output + 1);
     for (const char *nameTemplate : partnerControls)
-        t.setEnabled(controlName(nameTemplate, partner), !stereo);
+        t.setEnabled(numberedName(nameTemplate, partner), !stereo);
     // The pair's balance lives in both boxes, as when the user ticks the
     // stereo box; send-all sends only enabled balances.
-    t.setEnabled(controlName("spinBoxOutputBal_%1", partner), stereo);
+    t.setEnabled(numberedName("spinBoxOutputBal_%1", partner), stereo);
 }
 
 void outputBass(reply_target &t, const reply_fields &f)
 {
     const int level = f.number(2);
-    t.writeValue<QSpinBox>(controlName("spinBoxOutputBass_%1", f.text(1)), level);
+    t.writeValue<QSpinBox>(numberedName("spinBoxOutputBass_%1", f.text(1)), level);
     const int output = f.number(1);
     if (!hasFilterBands(output))
         return;
@@ -86,7 +86,7 @@ void outputBass(reply_target &t, const reply_fields &f)
 void outputTreble(reply_target &t, const reply_fields &f)
 {
     const int level = f.number(2);
-    t.writeValue<QSpinBox>(controlName("spinBoxOutputTreb_%1", f.text(1)), level);
+    t.writeValue<QSpinBox>(numberedName("spinBoxOutputTreb_%1", f.text(1)), level);
     const int output = f.number(1);
     if (!hasFilterBands(output))
         return;
@@ -100,7 +100,7 @@ void outputTreble(reply_target &t, const reply_fields &f)
 void outputLoudness(reply_target &t, const reply_fields &f)
 {
     const bool loudness = f.on(2);
-    t.writeChecked(controlName("checkBoxOutput%1Loudness", f.text(1)), loudness);
+    t.writeChecked(numberedName("checkBoxOutput%1Loudness", f.text(1)), loudness);
     const int output = f.number(1);
     if (!hasFilterBands(output))
         return;
@@ -115,5 +115,5 @@ void outputLoudness(reply_target &t, const reply_fields &f)
 
 void outputSource(reply_target &t, const reply_fields &f)
 {
-    t.writeIndex(controlName("comboBoxOutputInput_%1", f.text(1)), sourceIndex(f.number(2)));
+    t.writeIndex(numberedName("comboBoxOutputInput_%1", f.text(1)), sourceIndex(f.number(2)));
 }

@@ -28,30 +28,30 @@ void setMember(reply_target &t, const reply_fields &f, override_rows rows, bool 
     if (t.selectedOverrideRow() != row)
         return;
     const QString n = QString::number(output);
-    t.writeChecked(controlName("checkBoxOverrideBypass_%1", n), entry.bypass);
+    t.writeChecked(numberedName("checkBoxOverrideBypass_%1", n), entry.bypass);
     if (member) {
-        t.writeValue<QSpinBox>(controlName("spinBoxOverrideVol_%1", n), entry.volume);
-        t.writeValue<QSlider>(controlName("horizontalSliderOverrideVol_%1", n), entry.volume);
+        t.writeValue<QSpinBox>(numberedName("spinBoxOverrideVol_%1", n), entry.volume);
+        t.writeValue<QSlider>(numberedName("horizontalSliderOverrideVol_%1", n), entry.volume);
     }
-    t.setEnabled(controlName("spinBoxOverrideVol_%1", n), member);
-    t.setEnabled(controlName("horizontalSliderOverrideVol_%1", n), member);
+    t.setEnabled(numberedName("spinBoxOverrideVol_%1", n), member);
+    t.setEnabled(numberedName("horizontalSliderOverrideVol_%1", n), member);
 }
 }
 
 void overrideSource(reply_target &t, const reply_fields &f)
 {
-    t.writeIndex(controlName("comboBoxOverrideInput_%1", f.text(1)), sourceIndex(f.number(2)));
+    t.writeIndex(numberedName("comboBoxOverrideInput_%1", f.text(1)), sourceIndex(f.number(2)));
 }
 
 void overridePriority(reply_target &t, const reply_fields &f)
 {
-    t.writeIndex(controlName("comboBoxOverridePriority_%1", f.text(1)), f.number(2) - 1);
+    t.writeIndex(numberedName("comboBoxOverridePriority_%1", f.text(1)), f.number(2) - 1);
 }
 
 void flexportPriority(reply_target &t, const reply_fields &f)
 {
     // The flexport overrides' priority boxes follow the ten audio overrides'.
-    t.writeIndex(controlName("comboBoxOverridePriority_%1", QString::number(f.number(1) + 10)), f.number(2) - 1);
+    t.writeIndex(numberedName("comboBoxOverridePriority_%1", QString::number(f.number(1) + 10)), f.number(2) - 1);
 }
 
 void overrideMemberAdd(reply_target &t, const reply_fields &f)

@@ -22,7 +22,7 @@ private:
 };
 
 // Object name of a numbered control: `nameTemplate` with %1 replaced by the number's text.
-inline QString controlName(const char *nameTemplate, const QString &number)
+inline QString numberedName(const char *nameTemplate, const QString &number)
 {
     return QString::fromLatin1(nameTemplate).arg(number);
 }

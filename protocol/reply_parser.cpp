@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/kr40t_config.h"
+#include "app/utf8_text.h"
 #include "protocol/reply_handlers.h"
 #include "protocol/reply_target.h"
 
@@ -136,8 +137,7 @@ const reply_pattern *findReply(const QString &text, QRegularExpressionMatch &mat
 
 void kr40t_config::parseReply(const QByteArray &line)
 {
-    const int end = line.indexOf('\0');
-    const QString text = QString::fromUtf8(line.constData(), end < 0 ? line.size() : end);
+    const QString text = utf8UpToZero(line);
     QRegularExpressionMatch match;
     const reply_pattern *reply = findReply(text, match);
     if (!reply || match.captured(1).toInt() != unit)

@@ -26,7 +26,7 @@ scene_entry *sceneMember(reply_target &t, const reply_fields &f, QString &row)
 void enableMemberControls(reply_target &t, const QString &row, bool enabled)
 {
     for (const char *nameTemplate : memberControls)
-        t.setEnabled(controlName(nameTemplate, row), enabled);
+        t.setEnabled(numberedName(nameTemplate, row), enabled);
 }
 }
 
@@ -48,10 +48,10 @@ void sceneMemberAdd(reply_target &t, const reply_fields &f)
     entry->volume = f.number(4);
     if (row.isEmpty())
         return;
-    t.writeChecked(controlName("checkBoxSceneBypass_%1", row), false);
-    t.writeIndex(controlName("comboBoxSceneInput_%1", row), entry->input);
-    t.writeValue<QSpinBox>(controlName("spinBoxSceneVol_%1", row), entry->volume);
-    t.writeValue<QSlider>(controlName("horizontalSliderSceneVol_%1", row), entry->volume);
+    t.writeChecked(numberedName("checkBoxSceneBypass_%1", row), false);
+    t.writeIndex(numberedName("comboBoxSceneInput_%1", row), entry->input);
+    t.writeValue<QSpinBox>(numberedName("spinBoxSceneVol_%1", row), entry->volume);
+    t.writeValue<QSlider>(numberedName("horizontalSliderSceneVol_%1", row), entry->volume);
     enableMemberControls(t, row, true);
 }
 
@@ -63,7 +63,7 @@ void sceneMemberMute(reply_target &t, const reply_fields &f)
         return;
     entry->mute = f.on(3);
     if (!row.isEmpty())
-        t.writeChecked(controlName("checkBoxSceneMute_%1", row), entry->mute);
+        t.writeChecked(numberedName("checkBoxSceneMute_%1", row), entry->mute);
 }
 
 void sceneMemberPower(reply_target &t, const reply_fields &f)
@@ -74,7 +74,7 @@ void sceneMemberPower(reply_target &t, const reply_fields &f)
         return;
     entry->power = f.on(3);
     if (!row.isEmpty())
-        t.writeChecked(controlName("checkBoxScenePower_%1", row), entry->power);
+        t.writeChecked(numberedName("checkBoxScenePower_%1", row), entry->power);
 }
 
 void sceneMemberRemove(reply_target &t, const reply_fields &f)
@@ -86,6 +86,6 @@ void sceneMemberRemove(reply_target &t, const reply_fields &f)
     entry->bypass = true;
     if (row.isEmpty())
         return;
-    t.writeChecked(controlName("checkBoxSceneBypass_%1", row), true);
+    t.writeChecked(numberedName("checkBoxSceneBypass_%1", row), true);
     enableMemberControls(t, row, false);
 }

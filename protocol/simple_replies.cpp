@@ -6,14 +6,14 @@
 reply_handler numberedSpinBox(const char *nameTemplate)
 {
     return [nameTemplate](reply_target &t, const reply_fields &f) {
-        t.writeValue<QSpinBox>(controlName(nameTemplate, f.text(1)), f.number(2));
+        t.writeValue<QSpinBox>(numberedName(nameTemplate, f.text(1)), f.number(2));
     };
 }
 
 reply_handler numberedCheckBox(const char *nameTemplate)
 {
     return [nameTemplate](reply_target &t, const reply_fields &f) {
-        t.writeChecked(controlName(nameTemplate, f.text(1)), f.on(2));
+        t.writeChecked(numberedName(nameTemplate, f.text(1)), f.on(2));
     };
 }
 

@@ -13,14 +13,14 @@ const char *const partnerControls[] = {"lineEditInput%1Name", "horizontalSliderI
 void sourceGain(reply_target &t, const reply_fields &f)
 {
     const int gain = f.number(2);
-    t.writeValue<QSpinBox>(controlName("spinBoxInputGain_%1", f.text(1)), gain);
-    t.writeValue<QSlider>(controlName("horizontalSliderInputGain_%1", f.text(1)), gain);
+    t.writeValue<QSpinBox>(numberedName("spinBoxInputGain_%1", f.text(1)), gain);
+    t.writeValue<QSlider>(numberedName("horizontalSliderInputGain_%1", f.text(1)), gain);
 }
 
 void sourceName(reply_target &t, const reply_fields &f)
 {
     const QString name = f.text(2);
-    if (!t.writeText(controlName("lineEditInput%1Name", f.text(1)), name))
+    if (!t.writeText(numberedName("lineEditInput%1Name", f.text(1)), name))
         return;
     QStringListModel &model = t.sourceModel();
     model.setData(model.index(f.number(1) - 1), name);
@@ -29,11 +29,11 @@ void sourceName(reply_target &t, const reply_fields &f)
 void sourceStereo(reply_target &t, const reply_fields &f)
 {
     const bool stereo = f.on(2);
-    t.writeChecked(controlName("checkBoxInputStereo_%1", f.text(1)), stereo);
+    t.writeChecked(numberedName("checkBoxInputStereo_%1", f.text(1)), stereo);
     const int source = f.number(1);
     if (source % 2 == 0)
         return;
     const QString partner = QString::number(source + 1);
     for (const char *nameTemplate : partnerControls)
-        t.setEnabled(controlName(nameTemplate, partner), !stereo);
+        t.setEnabled(numberedName(nameTemplate, partner), !stereo);
 }

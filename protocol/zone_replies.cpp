@@ -17,7 +17,7 @@ reply_handler zoneValue(const char *nameTemplate, const char *remoteSlider, cons
 {
     return [=](reply_target &t, const reply_fields &f) {
         const int value = f.number(2);
-        t.writeValue<QSpinBox>(controlName(nameTemplate, f.text(1)), value);
+        t.writeValue<QSpinBox>(numberedName(nameTemplate, f.text(1)), value);
         if (!isRemoteZone(t, f))
             return;
         t.writeValue<QSlider>(QString::fromLatin1(remoteSlider), value);
@@ -29,7 +29,7 @@ reply_handler zoneValue(const char *nameTemplate, const char *remoteSlider, cons
 reply_handler zoneCheckBox(const char *nameTemplate, const char *remoteBox)
 {
     return [=](reply_target &t, const reply_fields &f) {
-        t.writeChecked(controlName(nameTemplate, f.text(1)), f.on(2));
+        t.writeChecked(numberedName(nameTemplate, f.text(1)), f.on(2));
         if (isRemoteZone(t, f))
             t.writeChecked(QString::fromLatin1(remoteBox), f.on(2));
     };
@@ -38,7 +38,7 @@ reply_handler zoneCheckBox(const char *nameTemplate, const char *remoteBox)
 void zoneName(reply_target &t, const reply_fields &f)
 {
     const QString name = f.text(2);
-    t.writeText(controlName("lineEditZone%1Name", f.text(1)), name);
+    t.writeText(numberedName("lineEditZone%1Name", f.text(1)), name);
     QStringListModel &model = t.zoneModel();
     model.setData(model.index(f.number(1) - 1), name);
 }
@@ -46,7 +46,7 @@ void zoneName(reply_target &t, const reply_fields &f)
 void zoneSource(reply_target &t, const reply_fields &f)
 {
     const int index = sourceIndex(f.number(2));
-    t.writeIndex(controlName("comboBoxZoneInput_%1", f.text(1)), index);
+    t.writeIndex(numberedName("comboBoxZoneInput_%1", f.text(1)), index);
     if (!isRemoteZone(t, f))
         return;
     auto *sources = t.control<QListView>(QStringLiteral("listViewControlSource"));

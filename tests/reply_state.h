@@ -6,6 +6,7 @@
 // else moved.
 
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +19,14 @@
 #include "support/window_fixture.h"
 
 namespace reply_state {
+
+// Each window sets the application's style sheet; while one is set, building
+// the next window restyles every widget twice and takes more than twice as
+// long. These tests look at no style, so every row starts without one.
+inline void clearApplicationStyleSheet()
+{
+    qApp->setStyleSheet(QString());
+}
 
 inline void addModel(QStringList &state, const char *name, const QStringListModel &model)
 {

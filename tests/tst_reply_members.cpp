@@ -16,6 +16,7 @@ class tst_reply_members : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { reply_state::clearApplicationStyleSheet(); }
     void groups_data();
     void groups() { reply_state::checkRow(); }
     void scenes_data();

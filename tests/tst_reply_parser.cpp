@@ -12,6 +12,7 @@ class tst_reply_parser : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { reply_state::clearApplicationStyleSheet(); }
     void frame_data();
     void frame();
     void names_data();
@@ -106,8 +107,9 @@ void tst_reply_parser::names_data()
     addRow("source named like an output volume", {R"([U1I1N"U1O1V-20"])"},
            {"lineEditInput1Name.text = U1O1V-20", "sourceModel[0] = U1O1V-20"});
     addRow("group named like an output volume", {R"([U1G2N"U1O5V-20"])"}, {"groupModel[1] = U1O5V-20"});
-    addRow("scene named like a filter band", {R"([U1SP3N"U1O1B1BYPASS"])"}, {"sceneModel[2] = U1O1B1BYPASS"});
-    addRow("output named like a zone name", {R"([U1O3N"U1Z1N"x""])"}, outputName(R"(U1Z1N"x")"));
+    addRow("scene named like a group member", {R"([U1SP3N"U1G1O2A"])"}, {"sceneModel[2] = U1G1O2A"});
+    addRow("zone named like an output name", {R"([U1Z1N"U1O2N"x""])"},
+           {R"(lineEditZone1Name.text = U1O2N"x")", R"(zoneModel[0] = U1O2N"x")"});
     addRow("name of another unit holding a reply", {R"([U2Z1N"U1O1M0"])"}, {});
 }
 

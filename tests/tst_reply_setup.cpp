@@ -11,6 +11,7 @@ class tst_reply_setup : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { reply_state::clearApplicationStyleSheet(); }
     void outputs_data();
     void outputs() { reply_state::checkRow(); }
     void outputTones_data();
