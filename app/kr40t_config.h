@@ -83,6 +83,7 @@ private:
     line_buffer telnetReceiveBuffer;
 
     friend struct window_inspector;
+    friend class reply_target;
 };
 
 #endif

@@ -9,13 +9,18 @@ struct window_inspector
     explicit window_inspector(kr40t_config &window) : w(window) {}
 
     qint32 unit() const { return w.unit; }
+    void parseReply(const QByteArray &line) const { w.parseReply(line); }
     const auto &filterTable() const { return w.filterTable; }
+    filter_graph *graph() const { return w.graph; }
     const auto &sceneTable() const { return w.sceneTable; }
     const auto &overrideTable() const { return w.overrideTable; }
     const auto &groupMasks() const { return w.groupMasks; }
     const auto &inputNameEdited() const { return w.inputNameEdited; }
     const auto &zoneNameEdited() const { return w.zoneNameEdited; }
     const auto &outputNameEdited() const { return w.outputNameEdited; }
+    bool networkGatewayEdited() const { return w.networkGatewayEdited; }
+    bool networkIPEdited() const { return w.networkIPEdited; }
+    bool networkMaskEdited() const { return w.networkMaskEdited; }
     QStringListModel &groupModel() const { return w.groupModel; }
     QStringListModel &sourceModel() const { return w.sourceModel; }
     QStringListModel &filterOutputModel() const { return w.filterOutputModel; }

@@ -1,0 +1,119 @@
+#include <QCheckBox>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "protocol/reply_handlers.h"
+#include "protocol/reply_target.h"
+
+namespace {
+// The controls of the even output of a stereo pair that follow the odd one
+// while the pair is on.
+const char *const partnerControls[] = {
+    "lineEditOutput%1Name",   "comboBoxOutput%1Zone",    "spinBoxOutputVol_%1",   "checkBoxOutput%1Mute",
+    "checkBoxOutput%1Power",  "comboBoxOutputInput_%1",  "checkBoxOutput%1Loudness", "spinBoxOutputBass_%1",
+    "spinBoxOutputTreb_%1",   "spinBoxOutputMaxVol_%1",  "spinBoxOutputPOVMin_%1", "spinBoxOutputPOVMax_%1",
+};
+
+// The tone controls share their levels with the output's first four filter
+// bands; the DSP page shows them at once when the output is on screen there.
+void showToneBands(reply_target &t, int output, std::initializer_list<int> bands)
+{
+    if (t.selectedDspOutputRow() != output - 1)
+        return;
+    t.redrawBands(output - 1, bands);
+    for (int band : bands) {
+        const QString number = QString::number(band + 1);
+        const int level = t.filterTable()[output - 1][band].level;
+        t.writeValue<QSpinBox>(QStringLiteral("spinBoxDSPLevel_") + number, level);
+        t.writeValue<QSlider>(QStringLiteral("horizontalSliderDSPLevel_") + number, level);
+    }
+}
+
+bool hasFilterBands(int output)
+{
+    return output >= 1 && output <= 16;
+}
+}
+
+void outputName(reply_target &t, const reply_fields &f)
+{
+    const QString n = f.text(1);
+    const QString name = f.text(2);
+    if (!t.writeText(numberedName("lineEditOutput%1Name", n), name))
+        return;
+    QStringListModel &model = t.filterOutputModel();
+    model.setData(model.index(f.number(1) - 1), name);
+    if (auto *memberBox = t.control<QCheckBox>(numberedName("checkBoxGroupOutput%1", n)))
+        memberBox->setText(name);
+}
+
+void outputZone(reply_target &t, const reply_fields &f)
+{
+    t.writeIndex(numberedName("comboBoxOutput%1Zone", f.text(1)), f.number(2) - 1);
+}
+
+void outputStereo(reply_target &t, const reply_fields &f)
+{
+    const bool stereo = f.on(2);
+    t.writeChecked(numberedName("checkBoxOutput%1Stereo", f.text(1)), stereo);
+    t.setEnabled(numberedName("spinBoxOutputBal_%1", f.text(1)), stereo);
+
+    const int output = f.number(1);
+    if (output % 2 == 0)
+        return;
+    const QString partner = QString::number(output + 1);
+    for (const char *nameTemplate : partnerControls)
+        t.setEnabled(numberedName(nameTemplate, partner), !stereo);
+    // The pair's balance lives in both boxes, as when the user ticks the
+    // stereo box; send-all sends only enabled balances.
+    t.setEnabled(numberedName("spinBoxOutputBal_%1", partner), stereo);
+}
+
+void outputBass(reply_target &t, const reply_fields &f)
+{
+    const int level = f.number(2);
+    t.writeValue<QSpinBox>(numberedName("spinBoxOutputBass_%1", f.text(1)), level);
+    const int output = f.number(1);
+    if (!hasFilterBands(output))
+        return;
+    filter_band &band = t.filterTable()[output - 1][0];
+    if (band.type != filter_band::LowShelf)
+        return;
+    band.level = qint8(level);
+    showToneBands(t, output, {0});
+}
+
+void outputTreble(reply_target &t, const reply_fields &f)
+{
+    const int level = f.number(2);
+    t.writeValue<QSpinBox>(numberedName("spinBoxOutputTreb_%1", f.text(1)), level);
+    const int output = f.number(1);
+    if (!hasFilterBands(output))
+        return;
+    filter_band &band = t.filterTable()[output - 1][1];
+    if (band.type != filter_band::HighShelf)
+        return;
+    band.level = qint8(level);
+    showToneBands(t, output, {1});
+}
+
+void outputLoudness(reply_target &t, const reply_fields &f)
+{
+    const bool loudness = f.on(2);
+    t.writeChecked(numberedName("checkBoxOutput%1Loudness", f.text(1)), loudness);
+    const int output = f.number(1);
+    if (!hasFilterBands(output))
+        return;
+    auto &bands = t.filterTable()[output - 1];
+    if (bands[3].type != filter_band::HighShelf || bands[2].type != filter_band::LowShelf)
+        return;
+    const qint8 level = loudness ? 5 : 0;
+    bands[2].level = level;
+    bands[3].level = level;
+    showToneBands(t, output, {3, 2});
+}
+
+void outputSource(reply_target &t, const reply_fields &f)
+{
+    t.writeIndex(numberedName("comboBoxOutputInput_%1", f.text(1)), sourceIndex(f.number(2)));
+}

@@ -1,0 +1,75 @@
+#include <QSlider>
+#include <QSpinBox>
+
+#include "protocol/reply_handlers.h"
+#include "protocol/reply_target.h"
+
+namespace {
+// Where one kind of override sits in the override table and list.
+struct override_rows
+{
+    int first;
+    int count;
+};
+const override_rows audioOverrides{0, 10};
+const override_rows flexportOverrides{10, 4};
+
+void setMember(reply_target &t, const reply_fields &f, override_rows rows, bool member)
+{
+    const int number = f.number(1);
+    const int output = f.number(2);
+    if (number < 1 || number > rows.count || output < 1 || output > 16)
+        return;
+    const int row = rows.first + number - 1;
+    override_entry &entry = t.overrideTable()[row][output - 1];
+    entry.bypass = !member;
+    if (member)
+        entry.volume = f.number(3);
+    if (t.selectedOverrideRow() != row)
+        return;
+    const QString n = QString::number(output);
+    t.writeChecked(numberedName("checkBoxOverrideBypass_%1", n), entry.bypass);
+    if (member) {
+        t.writeValue<QSpinBox>(numberedName("spinBoxOverrideVol_%1", n), entry.volume);
+        t.writeValue<QSlider>(numberedName("horizontalSliderOverrideVol_%1", n), entry.volume);
+    }
+    t.setEnabled(numberedName("spinBoxOverrideVol_%1", n), member);
+    t.setEnabled(numberedName("horizontalSliderOverrideVol_%1", n), member);
+}
+}
+
+void overrideSource(reply_target &t, const reply_fields &f)
+{
+    t.writeIndex(numberedName("comboBoxOverrideInput_%1", f.text(1)), sourceIndex(f.number(2)));
+}
+
+void overridePriority(reply_target &t, const reply_fields &f)
+{
+    t.writeIndex(numberedName("comboBoxOverridePriority_%1", f.text(1)), f.number(2) - 1);
+}
+
+void flexportPriority(reply_target &t, const reply_fields &f)
+{
+    // The flexport overrides' priority boxes follow the ten audio overrides'.
+    t.writeIndex(numberedName("comboBoxOverridePriority_%1", QString::number(f.number(1) + 10)), f.number(2) - 1);
+}
+
+void overrideMemberAdd(reply_target &t, const reply_fields &f)
+{
+    setMember(t, f, audioOverrides, true);
+}
+
+void flexportMemberAdd(reply_target &t, const reply_fields &f)
+{
+    setMember(t, f, flexportOverrides, true);
+}
+
+void overrideMemberRemove(reply_target &t, const reply_fields &f)
+{
+    setMember(t, f, audioOverrides, false);
+}
+
+void flexportMemberRemove(reply_target &t, const reply_fields &f)
+{
+    setMember(t, f, flexportOverrides, false);
+}

@@ -1,0 +1,66 @@
+#include "protocol/reply_target.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+
+#include "graph/filter_graph.h"
+#include "ui_kr40t_config.h"
+
+namespace {
+int currentRow(const QListView *view)
+{
+    return view ? view->currentIndex().row() : -1;
+}
+}
+
+bool reply_target::writeChecked(const QString &name, bool checked) const
+{
+    auto *box = control<QCheckBox>(name);
+    writeBlocked(box, [checked](QCheckBox *b) { b->setChecked(checked); });
+    return box;
+}
+
+bool reply_target::writeIndex(const QString &name, int index) const
+{
+    auto *combo = control<QComboBox>(name);
+    writeBlocked(combo, [index](QComboBox *c) { c->setCurrentIndex(index); });
+    return combo;
+}
+
+bool reply_target::writeText(const QString &name, const QString &text) const
+{
+    auto *edit = control<QLineEdit>(name);
+    writeBlocked(edit, [&text](QLineEdit *e) { e->setText(text); });
+    return edit;
+}
+
+void reply_target::setEnabled(const QString &name, bool enabled) const
+{
+    if (auto *widget = control<QWidget>(name))
+        widget->setEnabled(enabled);
+}
+
+void reply_target::redrawBands(int output, std::initializer_list<int> bands)
+{
+    if (!w.graph)
+        return;
+    for (int band : bands)
+        w.graph->setFilter(band, w.filterTable[output][band]);
+    w.graph->updateResponse();
+}
+
+int reply_target::selectedDspOutputRow() const { return currentRow(w.ui->listViewDSPOutput); }
+int reply_target::selectedControlZoneRow() const { return currentRow(w.ui->listViewControlZone); }
+int reply_target::selectedSceneRow() const { return currentRow(w.ui->listViewScene); }
+int reply_target::selectedOverrideRow() const { return currentRow(w.ui->listViewOverride); }
+int reply_target::selectedGroupRow() const { return currentRow(w.ui->listViewGroup); }
+
+void writeNameBlocked(QStringListModel &model, int row, const QString &name)
+{
+    const QModelIndex index = model.index(row);
+    if (!index.isValid())
+        return;
+    writeBlocked(&model, [&](QStringListModel *m) { m->setData(index, name); });
+}

@@ -1,0 +1,67 @@
+#ifndef REPLY_TARGET_H
+#define REPLY_TARGET_H
+
+#include <QString>
+#include <initializer_list>
+
+#include "app/blocked_write.h"
+#include "app/kr40t_config.h"
+
+class QListView;
+
+// What a reply handler may reach of the main window: its controls by object
+// name, its member tables, its name models, the filter graph and the rows
+// selected in the lists that pick the item the shared row controls show.
+// Every control write goes through here so that values are always written
+// with the control's signals blocked and enabled states with them open.
+class reply_target
+{
+public:
+    explicit reply_target(kr40t_config &window) : w(window) {}
+
+    template <class Control>
+    Control *control(const QString &name) const { return w.findChild<Control *>(name); }
+
+    // Value of a spin box or slider, blocked. False when there is no such control.
+    template <class Control>
+    bool writeValue(const QString &name, int value) const
+    {
+        Control *c = control<Control>(name);
+        writeBlocked(c, [value](Control *target) { target->setValue(value); });
+        return c;
+    }
+    bool writeChecked(const QString &name, bool checked) const;
+    bool writeIndex(const QString &name, int index) const;
+    bool writeText(const QString &name, const QString &text) const;
+    void setEnabled(const QString &name, bool enabled) const;
+
+    auto &filterTable() { return w.filterTable; }
+    auto &sceneTable() { return w.sceneTable; }
+    auto &overrideTable() { return w.overrideTable; }
+    auto &groupMasks() { return w.groupMasks; }
+    QStringListModel &sourceModel() { return w.sourceModel; }
+    QStringListModel &zoneModel() { return w.zoneModel; }
+    QStringListModel &filterOutputModel() { return w.filterOutputModel; }
+    QStringListModel &groupModel() { return w.groupModel; }
+    QStringListModel &sceneModel() { return w.sceneModel; }
+    // Hands the given bands (0-based) of an output (0-based) to the filter
+    // graph and redraws its curve.
+    void redrawBands(int output, std::initializer_list<int> bands);
+
+    // Current rows of the selecting lists; -1 when a list has none.
+    int selectedDspOutputRow() const;
+    int selectedControlZoneRow() const;
+    int selectedSceneRow() const;
+    int selectedOverrideRow() const;
+    int selectedGroupRow() const;
+
+private:
+    kr40t_config &w;
+};
+
+// Sets a name list row with the model's signals blocked, so that the name
+// handlers listening to the model do not send it back. A row the model
+// lacks is left alone.
+void writeNameBlocked(QStringListModel &model, int row, const QString &name);
+
+#endif

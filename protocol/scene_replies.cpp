@@ -1,0 +1,91 @@
+#include <QSlider>
+#include <QSpinBox>
+
+#include "protocol/reply_handlers.h"
+#include "protocol/reply_target.h"
+
+namespace {
+// The row controls of a member whose enabled state follows its bypass box.
+const char *const memberControls[] = {"comboBoxSceneInput_%1", "spinBoxSceneVol_%1", "horizontalSliderSceneVol_%1",
+                                      "checkBoxSceneMute_%1", "checkBoxScenePower_%1"};
+
+// The scene entry a member reply addresses, or null when its scene or output
+// number is out of range. `row` is set to the output's row controls' number
+// when the scene is the one on screen, else left empty.
+scene_entry *sceneMember(reply_target &t, const reply_fields &f, QString &row)
+{
+    const int scene = f.number(1);
+    const int output = f.number(2);
+    if (scene < 1 || scene > 10 || output < 1 || output > 16)
+        return nullptr;
+    if (t.selectedSceneRow() == scene - 1)
+        row = QString::number(output);
+    return &t.sceneTable()[scene - 1][output - 1];
+}
+
+void enableMemberControls(reply_target &t, const QString &row, bool enabled)
+{
+    for (const char *nameTemplate : memberControls)
+        t.setEnabled(numberedName(nameTemplate, row), enabled);
+}
+}
+
+void sceneName(reply_target &t, const reply_fields &f)
+{
+    writeNameBlocked(t.sceneModel(), f.number(1) - 1, f.text(2));
+}
+
+void sceneMemberAdd(reply_target &t, const reply_fields &f)
+{
+    if (f.number(3) > 30)
+        return;
+    QString row;
+    scene_entry *entry = sceneMember(t, f, row);
+    if (!entry)
+        return;
+    entry->bypass = false;
+    entry->input = sourceIndex(f.number(3));
+    entry->volume = f.number(4);
+    if (row.isEmpty())
+        return;
+    t.writeChecked(numberedName("checkBoxSceneBypass_%1", row), false);
+    t.writeIndex(numberedName("comboBoxSceneInput_%1", row), entry->input);
+    t.writeValue<QSpinBox>(numberedName("spinBoxSceneVol_%1", row), entry->volume);
+    t.writeValue<QSlider>(numberedName("horizontalSliderSceneVol_%1", row), entry->volume);
+    enableMemberControls(t, row, true);
+}
+
+void sceneMemberMute(reply_target &t, const reply_fields &f)
+{
+    QString row;
+    scene_entry *entry = sceneMember(t, f, row);
+    if (!entry)
+        return;
+    entry->mute = f.on(3);
+    if (!row.isEmpty())
+        t.writeChecked(numberedName("checkBoxSceneMute_%1", row), entry->mute);
+}
+
+void sceneMemberPower(reply_target &t, const reply_fields &f)
+{
+    QString row;
+    scene_entry *entry = sceneMember(t, f, row);
+    if (!entry)
+        return;
+    entry->power = f.on(3);
+    if (!row.isEmpty())
+        t.writeChecked(numberedName("checkBoxScenePower_%1", row), entry->power);
+}
+
+void sceneMemberRemove(reply_target &t, const reply_fields &f)
+{
+    QString row;
+    scene_entry *entry = sceneMember(t, f, row);
+    if (!entry)
+        return;
+    entry->bypass = true;
+    if (row.isEmpty())
+        return;
+    t.writeChecked(numberedName("checkBoxSceneBypass_%1", row), true);
+    enableMemberControls(t, row, false);
+}

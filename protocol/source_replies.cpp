@@ -1,0 +1,39 @@
+#include <QSlider>
+#include <QSpinBox>
+
+#include "protocol/reply_handlers.h"
+#include "protocol/reply_target.h"
+
+namespace {
+// The controls of the even source of a stereo pair that follow the odd one
+// while the pair is on.
+const char *const partnerControls[] = {"lineEditInput%1Name", "horizontalSliderInputGain_%1", "spinBoxInputGain_%1"};
+}
+
+void sourceGain(reply_target &t, const reply_fields &f)
+{
+    const int gain = f.number(2);
+    t.writeValue<QSpinBox>(numberedName("spinBoxInputGain_%1", f.text(1)), gain);
+    t.writeValue<QSlider>(numberedName("horizontalSliderInputGain_%1", f.text(1)), gain);
+}
+
+void sourceName(reply_target &t, const reply_fields &f)
+{
+    const QString name = f.text(2);
+    if (!t.writeText(numberedName("lineEditInput%1Name", f.text(1)), name))
+        return;
+    QStringListModel &model = t.sourceModel();
+    model.setData(model.index(f.number(1) - 1), name);
+}
+
+void sourceStereo(reply_target &t, const reply_fields &f)
+{
+    const bool stereo = f.on(2);
+    t.writeChecked(numberedName("checkBoxInputStereo_%1", f.text(1)), stereo);
+    const int source = f.number(1);
+    if (source % 2 == 0)
+        return;
+    const QString partner = QString::number(source + 1);
+    for (const char *nameTemplate : partnerControls)
+        t.setEnabled(numberedName(nameTemplate, partner), !stereo);
+}

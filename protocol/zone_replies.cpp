@@ -1,0 +1,56 @@
+#include <QLabel>
+#include <QListView>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "protocol/reply_handlers.h"
+#include "protocol/reply_target.h"
+
+namespace {
+bool isRemoteZone(const reply_target &t, const reply_fields &f)
+{
+    return t.selectedControlZoneRow() == f.number(1) - 1;
+}
+}
+
+reply_handler zoneValue(const char *nameTemplate, const char *remoteSlider, const char *remoteLabel)
+{
+    return [=](reply_target &t, const reply_fields &f) {
+        const int value = f.number(2);
+        t.writeValue<QSpinBox>(numberedName(nameTemplate, f.text(1)), value);
+        if (!isRemoteZone(t, f))
+            return;
+        t.writeValue<QSlider>(QString::fromLatin1(remoteSlider), value);
+        if (auto *label = t.control<QLabel>(QString::fromLatin1(remoteLabel)))
+            label->setText(f.text(2));
+    };
+}
+
+reply_handler zoneCheckBox(const char *nameTemplate, const char *remoteBox)
+{
+    return [=](reply_target &t, const reply_fields &f) {
+        t.writeChecked(numberedName(nameTemplate, f.text(1)), f.on(2));
+        if (isRemoteZone(t, f))
+            t.writeChecked(QString::fromLatin1(remoteBox), f.on(2));
+    };
+}
+
+void zoneName(reply_target &t, const reply_fields &f)
+{
+    const QString name = f.text(2);
+    t.writeText(numberedName("lineEditZone%1Name", f.text(1)), name);
+    QStringListModel &model = t.zoneModel();
+    model.setData(model.index(f.number(1) - 1), name);
+}
+
+void zoneSource(reply_target &t, const reply_fields &f)
+{
+    const int index = sourceIndex(f.number(2));
+    t.writeIndex(numberedName("comboBoxZoneInput_%1", f.text(1)), index);
+    if (!isRemoteZone(t, f))
+        return;
+    auto *sources = t.control<QListView>(QStringLiteral("listViewControlSource"));
+    if (!sources || !sources->model())
+        return;
+    writeBlocked(sources, [index](QListView *view) { view->setCurrentIndex(view->model()->index(index, 0)); });
+}
