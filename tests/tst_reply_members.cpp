@@ -2,7 +2,7 @@
 #include <QGraphicsView>
 #include <QtTest>
 
-#include "reply_state.h"
+#include "support/reply_state.h"
 #include "support/filter_graph_inspector.h"
 
 using reply_state::addRow;
@@ -16,7 +16,6 @@ class tst_reply_members : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { reply_state::clearApplicationStyleSheet(); }
     void groups_data();
     void groups() { reply_state::checkRow(); }
     void scenes_data();

@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QtTest>
 
-#include "reply_state.h"
+#include "support/reply_state.h"
 
 using reply_state::addRow;
 
@@ -12,7 +12,6 @@ class tst_reply_parser : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { reply_state::clearApplicationStyleSheet(); }
     void frame_data();
     void frame();
     void names_data();

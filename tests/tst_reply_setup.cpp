@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "reply_state.h"
+#include "support/reply_state.h"
 
 using reply_state::addRow;
 
@@ -11,7 +11,6 @@ class tst_reply_setup : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { reply_state::clearApplicationStyleSheet(); }
     void outputs_data();
     void outputs() { reply_state::checkRow(); }
     void outputTones_data();

@@ -20,14 +20,6 @@
 
 namespace reply_state {
 
-// Each window sets the application's style sheet; while one is set, building
-// the next window restyles every widget twice and takes more than twice as
-// long. These tests look at no style, so every row starts without one.
-inline void clearApplicationStyleSheet()
-{
-    qApp->setStyleSheet(QString());
-}
-
 inline void addModel(QStringList &state, const char *name, const QStringListModel &model)
 {
     const QStringList rows = model.stringList();
