@@ -69,32 +69,22 @@ void outputStereo(reply_target &t, const reply_fields &f)
     t.setEnabled(numberedName("spinBoxOutputBal_%1", partner), stereo);
 }
 
-void outputBass(reply_target &t, const reply_fields &f)
+// Bass and treble also carry the level of band 1 or 2 while that band is the
+// shelf the tone control stands for.
+reply_handler outputTone(const char *spinBoxTemplate, int bandIndex, quint8 shelfType)
 {
-    const int level = f.number(2);
-    t.writeValue<QSpinBox>(numberedName("spinBoxOutputBass_%1", f.text(1)), level);
-    const int output = f.number(1);
-    if (!hasFilterBands(output))
-        return;
-    filter_band &band = t.filterTable()[output - 1][0];
-    if (band.type != filter_band::LowShelf)
-        return;
-    band.level = qint8(level);
-    showToneBands(t, output, {0});
-}
-
-void outputTreble(reply_target &t, const reply_fields &f)
-{
-    const int level = f.number(2);
-    t.writeValue<QSpinBox>(numberedName("spinBoxOutputTreb_%1", f.text(1)), level);
-    const int output = f.number(1);
-    if (!hasFilterBands(output))
-        return;
-    filter_band &band = t.filterTable()[output - 1][1];
-    if (band.type != filter_band::HighShelf)
-        return;
-    band.level = qint8(level);
-    showToneBands(t, output, {1});
+    return [=](reply_target &t, const reply_fields &f) {
+        const int level = f.number(2);
+        t.writeValue<QSpinBox>(numberedName(spinBoxTemplate, f.text(1)), level);
+        const int output = f.number(1);
+        if (!hasFilterBands(output))
+            return;
+        filter_band &band = t.filterTable()[output - 1][bandIndex];
+        if (band.type != shelfType)
+            return;
+        band.level = qint8(level);
+        showToneBands(t, output, {bandIndex});
+    };
 }
 
 void outputLoudness(reply_target &t, const reply_fields &f)

@@ -4,6 +4,8 @@
 #include <QRegularExpressionMatch>
 #include <functional>
 
+#include "app/member_records.h"
+
 class reply_target;
 
 // The fields of one matched reply, that is the captures after the unit digit.
@@ -49,8 +51,7 @@ reply_handler singleComboBox(const char *name);
 void outputName(reply_target &t, const reply_fields &f);
 void outputZone(reply_target &t, const reply_fields &f);
 void outputStereo(reply_target &t, const reply_fields &f);
-void outputBass(reply_target &t, const reply_fields &f);
-void outputTreble(reply_target &t, const reply_fields &f);
+reply_handler outputTone(const char *spinBoxTemplate, int bandIndex, quint8 shelfType);
 void outputLoudness(reply_target &t, const reply_fields &f);
 void outputSource(reply_target &t, const reply_fields &f);
 
@@ -77,8 +78,7 @@ void groupMemberAdd(reply_target &t, const reply_fields &f);
 void groupMemberRemove(reply_target &t, const reply_fields &f);
 void sceneName(reply_target &t, const reply_fields &f);
 void sceneMemberAdd(reply_target &t, const reply_fields &f);
-void sceneMemberMute(reply_target &t, const reply_fields &f);
-void sceneMemberPower(reply_target &t, const reply_fields &f);
+reply_handler sceneMemberFlag(bool scene_entry::*flag, const char *checkBoxTemplate);
 void sceneMemberRemove(reply_target &t, const reply_fields &f);
 void overrideSource(reply_target &t, const reply_fields &f);
 void overridePriority(reply_target &t, const reply_fields &f);

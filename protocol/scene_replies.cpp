@@ -55,26 +55,17 @@ void sceneMemberAdd(reply_target &t, const reply_fields &f)
     enableMemberControls(t, row, true);
 }
 
-void sceneMemberMute(reply_target &t, const reply_fields &f)
+reply_handler sceneMemberFlag(bool scene_entry::*flag, const char *checkBoxTemplate)
 {
-    QString row;
-    scene_entry *entry = sceneMember(t, f, row);
-    if (!entry)
-        return;
-    entry->mute = f.on(3);
-    if (!row.isEmpty())
-        t.writeChecked(numberedName("checkBoxSceneMute_%1", row), entry->mute);
-}
-
-void sceneMemberPower(reply_target &t, const reply_fields &f)
-{
-    QString row;
-    scene_entry *entry = sceneMember(t, f, row);
-    if (!entry)
-        return;
-    entry->power = f.on(3);
-    if (!row.isEmpty())
-        t.writeChecked(numberedName("checkBoxScenePower_%1", row), entry->power);
+    return [=](reply_target &t, const reply_fields &f) {
+        QString row;
+        scene_entry *entry = sceneMember(t, f, row);
+        if (!entry)
+            return;
+        entry->*flag = f.on(3);
+        if (!row.isEmpty())
+            t.writeChecked(numberedName(checkBoxTemplate, row), entry->*flag);
+    };
 }
 
 void sceneMemberRemove(reply_target &t, const reply_fields &f)
