@@ -226,15 +226,10 @@ void kr40t_config::unitChange()
         return;
     unit = match.captured(1).toInt();
 
-    for (QAction *action : {ui->action1, ui->action2, ui->action3, ui->action4}) {
-        action->blockSignals(true);
-        action->setChecked(false);
-        action->blockSignals(false);
-    }
+    for (QAction *action : {ui->action1, ui->action2, ui->action3, ui->action4})
+        writeBlocked(action, [](QAction *a) { a->setChecked(false); });
     if (QAction *chosen = findChild<QAction *>(senderName)) {
-        chosen->blockSignals(true);
-        chosen->setChecked(true);
-        chosen->blockSignals(false);
+        writeBlocked(chosen, [](QAction *a) { a->setChecked(true); });
         unitLabel->setText(tr("Unit ") + QString::number(unit));
     }
 }

@@ -82,7 +82,7 @@ private:
     line_buffer serialReceiveBuffer;
     line_buffer telnetReceiveBuffer;
 
-    friend struct window_inspector;
+    friend struct window_probe;
     friend class reply_target;
 };
 

@@ -88,13 +88,13 @@ void bench_reply_parser::receiveAll()
     QFETCH(int, unit);
     window_fixture f;
     const QByteArrayList lines = receiveAllReplies(unit);
-    const window_inspector inspect = f.inspect();
+    const window_probe probe = f.probe();
     qint64 parsed = 0;
     QElapsedTimer timer;
     timer.start();
     QBENCHMARK {
         for (const QByteArray &line : lines)
-            inspect.parseReply(line);
+            probe.parseReply(line);
         parsed += lines.size();
     }
     const qint64 elapsed = qMax<qint64>(timer.elapsed(), 1);

@@ -44,7 +44,7 @@ private:
     double xScale = 0;
     double coefficients[7][6] = {};
 
-    friend struct filter_graph_inspector;
+    friend struct filter_graph_probe;
 };
 
 #endif

@@ -108,7 +108,7 @@ void tst_connection_menu::consoleCollectsTrafficFromTheStart()
     auto *sentPane = f.control<QPlainTextEdit>("plainTextEditSent");
     QVERIFY(sentPane);
     QVERIFY(sentPane->toPlainText().isEmpty());
-    f.inspect().sendCommand("[U1Z3V-20]");
+    f.probe().sendCommand("[U1Z3V-20]");
     f.control<QAction>("actionConsole")->trigger();
     QVERIFY(sentPane->window()->isVisible());
     QCOMPARE(sentPane->toPlainText(), QStringLiteral("[U1Z3V-20]"));

@@ -96,20 +96,22 @@ struct tcp_peer
 // The far end of a null-modem pair, opened like the unit's serial port.
 struct serial_peer
 {
-    pty_pair pty;
-    QSerialPort device;
-
-    bool open()
+    serial_peer()
     {
         device.setPortName(pty.deviceEnd());
-        return device.open(QIODevice::ReadWrite);
+        if (pty.ready())
+            device.open(QIODevice::ReadWrite);
     }
+    bool ready() const { return device.isOpen(); }
+
+    pty_pair pty;
+    QSerialPort device;
 };
 
 void tst_device_links::commandWithNoLinkReachesOnlyTheConsole()
 {
     window_fixture f;
-    f.inspect().sendCommand("[U1Z3V-20]");
+    f.probe().sendCommand("[U1Z3V-20]");
     QCOMPARE(f.sent(), QStringList{"[U1Z3V-20]"});
 }
 
@@ -128,8 +130,8 @@ void tst_device_links::tcpLinkSendsCommandsUnframedAndUnterminated()
     QVERIFY(f.control<QAction>("actionReceiveAll")->isEnabled());
     QVERIFY(f.control<QAction>("actionSendAll")->isEnabled());
 
-    f.inspect().sendCommand("[U1Z3V-20]");
-    f.inspect().sendCommand(QString::fromUtf8("[U1Z1N\"Küche\"]").toUtf8());
+    f.probe().sendCommand("[U1Z3V-20]");
+    f.probe().sendCommand(QString::fromUtf8("[U1Z1N\"Küche\"]").toUtf8());
     QCOMPARE(peer.readFor(300), QByteArray("[U1Z3V-20][U1Z1N\"K\xc3\xbc" "che\"]"));
 }
 
@@ -209,9 +211,8 @@ void tst_device_links::peerClosingReportsErrorOne()
 void tst_device_links::serialLinkRoundTrip()
 {
     serial_peer peer;
-    if (!peer.pty.ready())
+    if (!peer.ready())
         QSKIP("socat is not available");
-    QVERIFY(peer.open());
     pty_pair &pty = peer.pty;
     QSerialPort &device = peer.device;
 
@@ -223,7 +224,7 @@ void tst_device_links::serialLinkRoundTrip()
     QVERIFY(f.control<QAction>("actionSerial")->isChecked());
     QVERIFY(f.control<QAction>("actionSendAll")->isEnabled());
 
-    f.inspect().sendCommand("[U2XQ]");
+    f.probe().sendCommand("[U2XQ]");
     QByteArray arrived;
     QTRY_COMPARE((arrived += device.readAll()), QByteArray("[U2XQ]"));
 
@@ -236,9 +237,8 @@ void tst_device_links::serialLinkRoundTrip()
 void tst_device_links::serialBytesWaitAcrossReopen()
 {
     serial_peer peer;
-    if (!peer.pty.ready())
+    if (!peer.ready())
         QSKIP("socat is not available");
-    QVERIFY(peer.open());
     pty_pair &pty = peer.pty;
     QSerialPort &device = peer.device;
 
@@ -289,7 +289,7 @@ void tst_device_links::openingOneLinkClosesTheOther()
     QVERIFY(f.control<QAction>("actionSerial")->isChecked());
     QVERIFY(!f.control<QAction>("actionTelnet")->isChecked());
     QTRY_COMPARE(peer.connection->state(), QAbstractSocket::UnconnectedState);
-    f.inspect().sendCommand("[U1XQ]");
+    f.probe().sendCommand("[U1XQ]");
     QTest::qWait(100);
     QVERIFY(boxes.seen.isEmpty());
 }
@@ -304,10 +304,10 @@ void tst_device_links::nothingReachesALinkWhileAFileIsSaved()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("saved.KR4"));
-    QVERIFY(f.inspect().openConfigFile(path));
-    f.inspect().sendCommand("[U1Z3V-20]");
-    f.inspect().sendCommand("[U1Z3M1]");
-    f.inspect().closeConfigFile();
+    QVERIFY(f.probe().openConfigFile(path));
+    f.probe().sendCommand("[U1Z3V-20]");
+    f.probe().sendCommand("[U1Z3M1]");
+    f.probe().closeConfigFile();
 
     QCOMPARE(peer.readFor(300), QByteArray());
     QFile saved(path);

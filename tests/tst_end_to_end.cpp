@@ -54,20 +54,20 @@ void tst_end_to_end::settingsRoundTripThroughTheUnit()
 
     for (const char *command : {"[U1Z3V-20]", "[U1O5N\"Patio\"]", "[U1I12G-7]", "[U1O2B6P-9F1200]",
                                 "[U1SP4O7I3V-12A]", "[U1G2O16A]", "[U2Z3V-60]"})
-        f.inspect().sendCommand(command);
-    f.inspect().sendCommand("[U1XQ]");
+        f.probe().sendCommand(command);
+    f.probe().sendCommand("[U1XQ]");
 
     QTRY_COMPARE_WITH_TIMEOUT(f.control<QSpinBox>("spinBoxZoneVol_3")->value(), -20, 10000);
     QTRY_COMPARE(f.control<QLineEdit>("lineEditOutput5Name")->text(), QStringLiteral("Patio"));
     QTRY_COMPARE(f.control<QSpinBox>("spinBoxInputGain_12")->value(), -7);
-    const auto inspect = f.inspect();
-    QTRY_COMPARE(int(inspect.filterTable()[1][5].type), int(filter_band::Parametric));
-    QCOMPARE(int(inspect.filterTable()[1][5].frequency), 1200);
-    QCOMPARE(int(inspect.filterTable()[1][5].level), -9);
-    QTRY_VERIFY(!inspect.sceneTable()[3][6].bypass);
-    QCOMPARE(inspect.sceneTable()[3][6].input, 2);
-    QCOMPARE(inspect.sceneTable()[3][6].volume, -12);
-    QTRY_COMPARE(inspect.groupMasks()[1], 1u << 15);
+    const auto probe = f.probe();
+    QTRY_COMPARE(int(probe.filterTable()[1][5].type), int(filter_band::Parametric));
+    QCOMPARE(int(probe.filterTable()[1][5].frequency), 1200);
+    QCOMPARE(int(probe.filterTable()[1][5].level), -9);
+    QTRY_VERIFY(!probe.sceneTable()[3][6].bypass);
+    QCOMPARE(probe.sceneTable()[3][6].input, 2);
+    QCOMPARE(probe.sceneTable()[3][6].volume, -12);
+    QTRY_COMPARE(probe.groupMasks()[1], 1u << 15);
     // Nothing of the query's answer went back to the unit.
     QCOMPARE(f.sent().size(), 8);
 }
@@ -80,13 +80,13 @@ void tst_end_to_end::serialEndAnswersTheQuery()
     QSignalSpy received(&f.window(), &kr40t_config::sendReceivedData);
     QMetaObject::invokeMethod(&f.window(), "openSerialPort", Q_ARG(QString, sim.serial()));
 
-    f.inspect().sendCommand("[U1SERIAL0]");
-    f.inspect().sendCommand("[U1XQ]");
+    f.probe().sendCommand("[U1SERIAL0]");
+    f.probe().sendCommand("[U1XQ]");
     QTest::qWait(500);
     QVERIFY(received.isEmpty());
 
-    f.inspect().sendCommand("[U1SERIAL1]");
-    f.inspect().sendCommand("[U1XQ]");
+    f.probe().sendCommand("[U1SERIAL1]");
+    f.probe().sendCommand("[U1XQ]");
     QTRY_VERIFY_WITH_TIMEOUT(received.size() > 1000, 10000);
     QVERIFY(f.control<QCheckBox>("checkBoxSerial")->isChecked());
 }
@@ -100,7 +100,7 @@ void tst_end_to_end::commitMakesTheUnitCloseTheConnection()
     QVERIFY(f.control<QAction>("actionTelnet")->isChecked());
 
     message_box_closer boxes;
-    f.inspect().sendCommand("[U1EC]");
+    f.probe().sendCommand("[U1EC]");
     QTRY_COMPARE(boxes.seen, QStringList{"Error: TcpSocket error 1."});
     QVERIFY(!f.control<QAction>("actionTelnet")->isChecked());
 }

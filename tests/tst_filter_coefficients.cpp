@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "support/filter_graph_inspector.h"
+#include "support/filter_graph_probe.h"
 
 using coefficient_set = std::array<double, 6>; // a0, a1, a2, b0, b1, b2
 Q_DECLARE_METATYPE(coefficient_set)
@@ -43,7 +43,7 @@ const coefficient_set bypassed = {1, 0, 0, 1, 0, 0};
 // A graph on a hidden view whose seven bands start bypassed.
 struct graph_fixture
 {
-    graph_fixture() : graph(&view), inspect(graph)
+    graph_fixture() : graph(&view), probe(graph)
     {
         for (int band = 0; band < 7; ++band)
             graph.setFilter(band, filter_band{});
@@ -52,13 +52,13 @@ struct graph_fixture
     coefficient_set band(int b) const
     {
         coefficient_set c;
-        std::copy(inspect.coefficients(b), inspect.coefficients(b) + 6, c.begin());
+        std::copy(probe.coefficients(b), probe.coefficients(b) + 6, c.begin());
         return c;
     }
 
     QGraphicsView view;
     filter_graph graph;
-    filter_graph_inspector inspect;
+    filter_graph_probe probe;
 };
 
 // True when `actual` rounds to `expected`, which is given to nine significant digits.
@@ -212,15 +212,15 @@ void tst_filter_coefficients::outOfRangeChangesNothing()
     for (int b = 0; b < 7; ++b)
         before[b] = f.band(b);
 
-    const double pxPerDb = f.inspect.pxPerDb();
-    const double xScale = f.inspect.xScale();
+    const double pxPerDb = f.probe.pxPerDb();
+    const double xScale = f.probe.xScale();
 
     f.graph.setFilter(band, filter_band{quint8(type), 2000, 9});
 
     for (int b = 0; b < 7; ++b)
         QCOMPARE(f.band(b), before[b]);
-    QCOMPARE(f.inspect.pxPerDb(), pxPerDb);
-    QCOMPARE(f.inspect.xScale(), xScale);
+    QCOMPARE(f.probe.pxPerDb(), pxPerDb);
+    QCOMPARE(f.probe.xScale(), xScale);
 }
 
 QTEST_MAIN(tst_filter_coefficients)

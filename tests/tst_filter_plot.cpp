@@ -8,7 +8,7 @@
 #include <limits>
 #include <memory>
 
-#include "support/filter_graph_inspector.h"
+#include "support/filter_graph_probe.h"
 
 Q_DECLARE_METATYPE(filter_band)
 
@@ -54,8 +54,8 @@ struct plot_fixture
             graph->setFilter(band, filter_band{});
     }
 
-    filter_graph_inspector inspect() const { return filter_graph_inspector(*graph); }
-    QList<QGraphicsItem *> items() const { return inspect().scene().items(Qt::AscendingOrder); }
+    filter_graph_probe probe() const { return filter_graph_probe(*graph); }
+    QList<QGraphicsItem *> items() const { return probe().scene().items(Qt::AscendingOrder); }
 
     int curveItems() const
     {
@@ -110,10 +110,10 @@ void tst_filter_plot::scaleFollowsViewSize()
     QFETCH(double, xScale);
 
     plot_fixture f(size);
-    QCOMPARE(f.inspect().pxPerDb(), pxPerDb);
-    QCOMPARE(f.inspect().xScale(), xScale);
-    QCOMPARE(f.inspect().logFreqMin(), 1.4771212547196624);
-    QCOMPARE(f.inspect().logFreqSpan(), 2.8239087409443187);
+    QCOMPARE(f.probe().pxPerDb(), pxPerDb);
+    QCOMPARE(f.probe().xScale(), xScale);
+    QCOMPARE(f.probe().logFreqMin(), 1.4771212547196624);
+    QCOMPARE(f.probe().logFreqSpan(), 2.8239087409443187);
 }
 
 void tst_filter_plot::referencePositions_data()
@@ -228,8 +228,8 @@ void tst_filter_plot::redrawAfterResize()
     f.view.resize(800, 330);
     f.graph->drawGrid(&f.view);
 
-    QCOMPARE(f.inspect().pxPerDb(), 11.0);
-    QCOMPARE(f.inspect().xScale(), 790.0);
+    QCOMPARE(f.probe().pxPerDb(), 11.0);
+    QCOMPARE(f.probe().xScale(), 790.0);
     const QList<QGraphicsItem *> items = f.items();
     QCOMPARE(items.size(), gridItemCount);
 
@@ -274,14 +274,14 @@ void tst_filter_plot::curveGaps()
 
     for (int i = 0; i < 63; ++i) {
         const bool gap = i >= firstGap && i <= lastGap;
-        QVERIFY2((f.inspect().segment(i) == nullptr) == gap, qPrintable(QString("segment %1").arg(i)));
+        QVERIFY2((f.probe().segment(i) == nullptr) == gap, qPrintable(QString("segment %1").arg(i)));
     }
-    QVERIFY(!f.inspect().segment(63));
+    QVERIFY(!f.probe().segment(63));
     const int drawn = 63 - (lastGap < 0 ? 0 : lastGap - firstGap + 1);
     QCOMPARE(f.curveItems(), drawn);
     QCOMPARE(f.items().size(), gridItemCount + drawn);
 
-    const QPen pen = f.inspect().segment(62)->pen();
+    const QPen pen = f.probe().segment(62)->pen();
     QCOMPARE(pen.brush().style(), Qt::SolidPattern);
     QCOMPARE(pen.widthF(), 3.0);
     QCOMPARE(pen.style(), Qt::SolidLine);
@@ -298,7 +298,7 @@ void tst_filter_plot::flatCurveLiesOnZeroDb()
 
     const double ratio = std::pow(20000.0 / 33.0, 1.0 / 63);
     for (int i = 0; i < 63; ++i) {
-        const QGraphicsLineItem *s = f.inspect().segment(i);
+        const QGraphicsLineItem *s = f.probe().segment(i);
         QVERIFY(s);
         const QLineF l = s->line();
         QVERIFY2(near(l.x1(), expectedX(33 * std::pow(ratio, i), 600), 1e-6)
@@ -330,13 +330,13 @@ void tst_filter_plot::thirteenDbRule()
     QFETCH(bool, drawn);
 
     plot_fixture f;
-    f.inspect().coefficients(0)[3] = gain;
+    f.probe().coefficients(0)[3] = gain;
     f.graph->updateResponse();
 
     QCOMPARE(f.curveItems(), drawn ? 63 : 0);
     if (drawn) {
         const double y = -20 * std::log10(gain) * 10;
-        const QLineF l = f.inspect().segment(20)->line();
+        const QLineF l = f.probe().segment(20)->line();
         QVERIFY2(near(l.y1(), y, 1e-9) && near(l.y2(), y, 1e-9), qPrintable(lineText(l)));
     }
 }
@@ -351,7 +351,7 @@ void tst_filter_plot::oneCurveAfterTwoUpdates()
 
     QCOMPARE(f.curveItems(), 63);
     QCOMPARE(f.items().size(), gridItemCount + 63);
-    QVERIFY(f.inspect().segment(62)->line().y2() > 0);
+    QVERIFY(f.probe().segment(62)->line().y2() > 0);
 }
 
 void tst_filter_plot::gridAloneLeavesNoCurve()
@@ -365,7 +365,7 @@ void tst_filter_plot::gridAloneLeavesNoCurve()
     QCOMPARE(f.curveItems(), 0);
     QCOMPARE(f.items().size(), gridItemCount);
     for (int i = 0; i < 64; ++i)
-        QVERIFY(!f.inspect().segment(i));
+        QVERIFY(!f.probe().segment(i));
 
     f.graph->updateResponse();
     QCOMPARE(f.curveItems(), 63);

@@ -147,7 +147,7 @@ void tst_main_window::unitSelection()
     f.control<QAction>("action2")->trigger();
     f.control<QAction>(action)->trigger();
 
-    QCOMPARE(f.inspect().unit(), unit);
+    QCOMPARE(f.probe().unit(), unit);
     QCOMPARE(permanentLabel(f, 0)->text(), QStringLiteral("Unit %1").arg(unit));
     for (int n = 1; n <= 4; ++n)
         QCOMPARE(f.control<QAction>(QStringLiteral("action%1").arg(n))->isChecked(), n == unit);
@@ -160,7 +160,7 @@ void tst_main_window::rechoosingTheCheckedUnitKeepsIt()
     auto *action1 = f.control<QAction>("action1");
     action1->trigger();
     QVERIFY(action1->isChecked());
-    QCOMPARE(f.inspect().unit(), 1);
+    QCOMPARE(f.probe().unit(), 1);
     QCOMPARE(permanentLabel(f, 0)->text(), QStringLiteral("Unit 1"));
     QVERIFY(f.sent().isEmpty());
 }
@@ -172,7 +172,7 @@ void tst_main_window::unitActionWithoutDigitChangesNothing()
     auto *basic = f.control<QAction>("actionBasic");
     QObject::connect(basic, SIGNAL(triggered()), &f.window(), SLOT(unitChange()));
     basic->trigger();
-    QCOMPARE(f.inspect().unit(), 1);
+    QCOMPARE(f.probe().unit(), 1);
     QVERIFY(f.control<QAction>("action1")->isChecked());
 }
 

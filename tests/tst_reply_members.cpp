@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "support/reply_state.h"
-#include "support/filter_graph_inspector.h"
+#include "support/filter_graph_probe.h"
 
 using reply_state::addRow;
 
@@ -323,11 +323,11 @@ void tst_reply_members::graphFollowsShownOutput()
     QFETCH(QVector<filter_band>, drawn);
 
     window_fixture f;
-    f.control<QListView>("listViewDSPOutput")->setCurrentIndex(f.inspect().filterOutputModel().index(shownOutput));
-    filter_graph *graph = f.inspect().graph();
+    f.control<QListView>("listViewDSPOutput")->setCurrentIndex(f.probe().filterOutputModel().index(shownOutput));
+    filter_graph *graph = f.probe().graph();
     QVERIFY(graph);
-    const filter_graph_inspector shown(*graph);
-    auto coefficients = [](const filter_graph_inspector &g, int band) {
+    const filter_graph_probe shown(*graph);
+    auto coefficients = [](const filter_graph_probe &g, int band) {
         return QVector<double>(g.coefficients(band), g.coefficients(band) + 6);
     };
     auto curve = [&shown] {
@@ -341,7 +341,7 @@ void tst_reply_members::graphFollowsShownOutput()
         before << coefficients(shown, band);
     const QVector<QLineF> curveBefore = curve();
 
-    f.inspect().parseReply(line);
+    f.probe().parseReply(line);
 
     QGraphicsView view;
     filter_graph reference(&view);
@@ -352,7 +352,7 @@ void tst_reply_members::graphFollowsShownOutput()
             continue;
         }
         reference.setFilter(band, drawn[changed]);
-        QCOMPARE(coefficients(shown, band), coefficients(filter_graph_inspector(reference), band));
+        QCOMPARE(coefficients(shown, band), coefficients(filter_graph_probe(reference), band));
     }
     QCOMPARE(curve() != curveBefore, !bands.isEmpty());
 }

@@ -121,9 +121,9 @@ void tst_reply_parser::activeUnitDecides()
 {
     window_fixture f;
     f.control<QAction>("action3")->trigger();
-    f.inspect().parseReply("[U1O3V-20]");
+    f.probe().parseReply("[U1O3V-20]");
     QCOMPARE(f.control<QSpinBox>("spinBoxOutputVol_3")->value(), -40);
-    f.inspect().parseReply("[U3O3V-30]");
+    f.probe().parseReply("[U3O3V-30]");
     QCOMPARE(f.control<QSpinBox>("spinBoxOutputVol_3")->value(), -30);
     QCOMPARE(f.sent(), QStringList());
 }

@@ -123,8 +123,6 @@ void tst_serial_dialog::widgets()
 
     serial_dialog dialog;
     checkDialogWidget(dialog, name, className, text, minimumSize);
-    if (QTest::currentTestFailed())
-        return;
 }
 
 void tst_serial_dialog::metaObject()

@@ -93,7 +93,7 @@ void tst_window_wiring::fixedComboItems()
     QCOMPARE(items("comboBoxFPCCSceneRelease_1"),
              (QStringList{"0 - None", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     // Source and zone combos show the name models, so a renamed row shows at once.
-    f.inspect().sourceModel().setData(f.inspect().sourceModel().index(4, 0), "Tuner");
+    f.probe().sourceModel().setData(f.probe().sourceModel().index(4, 0), "Tuner");
     QCOMPARE(f.control<QComboBox>("comboBoxZoneInput_5")->currentText(), QStringLiteral("Tuner"));
 }
 
@@ -126,8 +126,8 @@ void tst_window_wiring::listViewsStartOnTheirFirstRow()
 void tst_window_wiring::tableDefaults()
 {
     window_fixture f;
-    const auto inspect = f.inspect();
-    for (const auto &output : inspect.filterTable()) {
+    const auto probe = f.probe();
+    for (const auto &output : probe.filterTable()) {
         const int types[] = {4, 2, 4, 2, 0, 0, 0};
         const int frequencies[] = {200, 3000, 200, 3000, 1000, 1000, 1000};
         for (int b = 0; b < 7; ++b) {
@@ -136,32 +136,32 @@ void tst_window_wiring::tableDefaults()
             QCOMPARE(int(output[b].level), 0);
         }
     }
-    for (const auto &scene : inspect.sceneTable())
+    for (const auto &scene : probe.sceneTable())
         for (const scene_entry &e : scene) {
             QVERIFY(e.bypass && !e.mute && e.power);
             QCOMPARE(e.input, 0);
             QCOMPARE(e.volume, -40);
         }
-    for (const auto &override : inspect.overrideTable())
+    for (const auto &override : probe.overrideTable())
         for (const override_entry &e : override) {
             QVERIFY(!e.bypass);
             QCOMPARE(e.volume, -40);
         }
-    for (quint32 mask : inspect.groupMasks())
+    for (quint32 mask : probe.groupMasks())
         QCOMPARE(mask, 0u);
-    QCOMPARE(inspect.unit(), 1);
+    QCOMPARE(probe.unit(), 1);
 }
 
 void tst_window_wiring::constructionSendsNothingAndFlagsNothing()
 {
     window_fixture f;
-    const auto inspect = f.inspect();
+    const auto probe = f.probe();
     QVERIFY(f.sent().isEmpty());
-    for (bool edited : inspect.inputNameEdited())
+    for (bool edited : probe.inputNameEdited())
         QVERIFY(!edited);
-    for (bool edited : inspect.outputNameEdited())
+    for (bool edited : probe.outputNameEdited())
         QVERIFY(!edited);
-    for (bool edited : inspect.zoneNameEdited())
+    for (bool edited : probe.zoneNameEdited())
         QVERIFY(!edited);
 }
 

@@ -56,41 +56,41 @@ inline void addWidgets(QStringList &state, kr40t_config &window)
     }
 }
 
-inline void addTables(QStringList &state, const window_inspector &inspect)
+inline void addTables(QStringList &state, const window_probe &probe)
 {
     for (int o = 0; o < 16; ++o)
         for (int b = 0; b < 7; ++b) {
-            const filter_band &band = inspect.filterTable()[o][b];
+            const filter_band &band = probe.filterTable()[o][b];
             state << QStringLiteral("filterTable[%1][%2] = type %3, %4 Hz, %5 dB")
                          .arg(o).arg(b).arg(band.type).arg(band.frequency).arg(band.level);
         }
     for (int s = 0; s < 10; ++s)
         for (int n = 0; n < 16; ++n) {
-            const scene_entry &e = inspect.sceneTable()[s][n];
+            const scene_entry &e = probe.sceneTable()[s][n];
             state << QStringLiteral("sceneTable[%1][%2] = bypass %3, input %4, volume %5, mute %6, power %7")
                          .arg(s).arg(n).arg(e.bypass).arg(e.input).arg(e.volume).arg(e.mute).arg(e.power);
         }
     for (int r = 0; r < 14; ++r)
         for (int n = 0; n < 16; ++n) {
-            const override_entry &e = inspect.overrideTable()[r][n];
+            const override_entry &e = probe.overrideTable()[r][n];
             state << QStringLiteral("overrideTable[%1][%2] = bypass %3, volume %4").arg(r).arg(n).arg(e.bypass).arg(e.volume);
         }
     for (int g = 0; g < 10; ++g)
-        state << QStringLiteral("groupMasks[%1] = 0x%2").arg(g).arg(inspect.groupMasks()[g], 0, 16);
+        state << QStringLiteral("groupMasks[%1] = 0x%2").arg(g).arg(probe.groupMasks()[g], 0, 16);
 }
 
 inline QStringList windowState(window_fixture &f)
 {
     QStringList state;
     addWidgets(state, f.window());
-    const window_inspector inspect = f.inspect();
-    addModel(state, "sourceModel", inspect.sourceModel());
-    addModel(state, "zoneModel", inspect.zoneModel());
-    addModel(state, "filterOutputModel", inspect.filterOutputModel());
-    addModel(state, "groupModel", inspect.groupModel());
-    addModel(state, "sceneModel", inspect.sceneModel());
-    addModel(state, "overrideModel", inspect.overrideModel());
-    addTables(state, inspect);
+    const window_probe probe = f.probe();
+    addModel(state, "sourceModel", probe.sourceModel());
+    addModel(state, "zoneModel", probe.zoneModel());
+    addModel(state, "filterOutputModel", probe.filterOutputModel());
+    addModel(state, "groupModel", probe.groupModel());
+    addModel(state, "sceneModel", probe.sceneModel());
+    addModel(state, "overrideModel", probe.overrideModel());
+    addTables(state, probe);
     return state;
 }
 
@@ -117,7 +117,7 @@ inline void select(window_fixture &f, const QVariantMap &selections)
 inline void apply(window_fixture &f, const QByteArrayList &lines)
 {
     for (const QByteArray &line : lines)
-        f.inspect().parseReply(line);
+        f.probe().parseReply(line);
 }
 
 template <std::size_t N>
@@ -161,11 +161,11 @@ inline void checkRow()
     QVERIFY2(actual == changed, qPrintable("\n   changed:  " + actual.join("\n             ")
                                            + "\n   expected: " + changed.join("\n             ")));
     QCOMPARE(f.sent(), QStringList());
-    const window_inspector inspect = f.inspect();
-    QVERIFY(!anySet(inspect.inputNameEdited()));
-    QVERIFY(!anySet(inspect.outputNameEdited()));
-    QVERIFY(!anySet(inspect.zoneNameEdited()));
-    QVERIFY(!inspect.networkGatewayEdited() && !inspect.networkIPEdited() && !inspect.networkMaskEdited());
+    const window_probe probe = f.probe();
+    QVERIFY(!anySet(probe.inputNameEdited()));
+    QVERIFY(!anySet(probe.outputNameEdited()));
+    QVERIFY(!anySet(probe.zoneNameEdited()));
+    QVERIFY(!probe.networkGatewayEdited() && !probe.networkIPEdited() && !probe.networkMaskEdited());
 }
 
 }

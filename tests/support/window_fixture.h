@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/kr40t_config.h"
-#include "support/window_inspector.h"
+#include "support/window_probe.h"
 
 // Builds one main window for a test and hands out its controls by object
 // name; records every command the window sends.
@@ -16,7 +16,7 @@ public:
     window_fixture();
 
     kr40t_config &window() { return *w; }
-    window_inspector inspect() { return window_inspector(*w); }
+    window_probe probe() { return window_probe(*w); }
 
     template <class T>
     T *control(const QString &objectName) const { return w->findChild<T *>(objectName); }

@@ -1,12 +1,12 @@
-#ifndef WINDOW_INSPECTOR_H
-#define WINDOW_INSPECTOR_H
+#ifndef WINDOW_PROBE_H
+#define WINDOW_PROBE_H
 
 #include "app/kr40t_config.h"
 
 // Read access to the window's private state for tests; a friend of the window.
-struct window_inspector
+struct window_probe
 {
-    explicit window_inspector(kr40t_config &window) : w(window) {}
+    explicit window_probe(kr40t_config &window) : w(window) {}
 
     qint32 unit() const { return w.unit; }
     void parseReply(const QByteArray &line) const { w.parseReply(line); }

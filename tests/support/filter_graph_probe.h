@@ -1,12 +1,12 @@
-#ifndef FILTER_GRAPH_INSPECTOR_H
-#define FILTER_GRAPH_INSPECTOR_H
+#ifndef FILTER_GRAPH_PROBE_H
+#define FILTER_GRAPH_PROBE_H
 
 #include "graph/filter_graph.h"
 
 // Read access to the graph's private state for tests; a friend of the graph.
-struct filter_graph_inspector
+struct filter_graph_probe
 {
-    explicit filter_graph_inspector(filter_graph &graph) : g(graph) {}
+    explicit filter_graph_probe(filter_graph &graph) : g(graph) {}
 
     QGraphicsScene &scene() const { return g.scene; }
     QGraphicsLineItem *segment(int i) const { return g.segment[i]; }
