@@ -2,18 +2,11 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "editors/change_frame.h"
 #include "protocol/reply_handlers.h"
 #include "protocol/reply_target.h"
 
 namespace {
-// The controls of the even output of a stereo pair that follow the odd one
-// while the pair is on.
-const char *const partnerControls[] = {
-    "lineEditOutput%1Name",   "comboBoxOutput%1Zone",    "spinBoxOutputVol_%1",   "checkBoxOutput%1Mute",
-    "checkBoxOutput%1Power",  "comboBoxOutputInput_%1",  "checkBoxOutput%1Loudness", "spinBoxOutputBass_%1",
-    "spinBoxOutputTreb_%1",   "spinBoxOutputMaxVol_%1",  "spinBoxOutputPOVMin_%1", "spinBoxOutputPOVMax_%1",
-};
-
 // The tone controls share their levels with the output's first four filter
 // bands; the DSP page shows them at once when the output is on screen there.
 void showToneBands(reply_target &t, int output, std::initializer_list<int> bands)
@@ -44,7 +37,7 @@ void outputName(reply_target &t, const reply_fields &f)
     QStringListModel &model = t.filterOutputModel();
     model.setData(model.index(f.number(1) - 1), name);
     if (auto *memberBox = t.control<QCheckBox>(numberedName("checkBoxGroupOutput%1", n)))
-        memberBox->setText(name);
+        memberBox->setText(memberCaption(name));
 }
 
 void outputZone(reply_target &t, const reply_fields &f)
@@ -57,16 +50,10 @@ void outputStereo(reply_target &t, const reply_fields &f)
     const bool stereo = f.on(2);
     t.writeChecked(numberedName("checkBoxOutput%1Stereo", f.text(1)), stereo);
     t.setEnabled(numberedName("spinBoxOutputBal_%1", f.text(1)), stereo);
-
-    const int output = f.number(1);
-    if (output % 2 == 0)
-        return;
-    const QString partner = QString::number(output + 1);
-    for (const char *nameTemplate : partnerControls)
-        t.setEnabled(numberedName(nameTemplate, partner), !stereo);
     // The pair's balance lives in both boxes, as when the user ticks the
     // stereo box; send-all sends only enabled balances.
-    t.setEnabled(numberedName("spinBoxOutputBal_%1", partner), stereo);
+    if (f.number(1) % 2 == 1)
+        t.applyEnableRule(numberedName("checkBoxOutput%1Stereo", QString::number(f.number(1))), stereo);
 }
 
 // Bass and treble also carry the level of band 1 or 2 while that band is the

@@ -28,13 +28,13 @@ void setMember(reply_target &t, const reply_fields &f, override_rows rows, bool 
     if (t.selectedOverrideRow() != row)
         return;
     const QString n = QString::number(output);
-    t.writeChecked(numberedName("checkBoxOverrideBypass_%1", n), entry.bypass);
+    const QString box = numberedName("checkBoxOverrideBypass_%1", n);
+    t.writeChecked(box, entry.bypass);
+    t.applyEnableRule(box, entry.bypass);
     if (member) {
         t.writeValue<QSpinBox>(numberedName("spinBoxOverrideVol_%1", n), entry.volume);
         t.writeValue<QSlider>(numberedName("horizontalSliderOverrideVol_%1", n), entry.volume);
     }
-    t.setEnabled(numberedName("spinBoxOverrideVol_%1", n), member);
-    t.setEnabled(numberedName("horizontalSliderOverrideVol_%1", n), member);
 }
 }
 

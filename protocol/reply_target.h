@@ -20,7 +20,7 @@ public:
     explicit reply_target(kr40t_config &window) : w(window) {}
 
     template <class Control>
-    Control *control(const QString &name) const { return w.findChild<Control *>(name); }
+    Control *control(const QString &name) const { return w.controls.find<Control>(name); }
 
     // Value of a spin box or slider, blocked. False when there is no such control.
     template <class Control>
@@ -34,6 +34,9 @@ public:
     bool writeIndex(const QString &name, int index) const;
     bool writeText(const QString &name, const QString &text) const;
     void setEnabled(const QString &name, bool enabled) const;
+    // The enabled states the named box gives while ticked or not, as when
+    // the user ticks it.
+    void applyEnableRule(const QString &boxName, bool ticked) const { w.enableRules.apply(boxName, ticked); }
 
     auto &filterTable() { return w.filterTable; }
     auto &sceneTable() { return w.sceneTable; }

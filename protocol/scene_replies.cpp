@@ -5,10 +5,6 @@
 #include "protocol/reply_target.h"
 
 namespace {
-// The row controls of a member whose enabled state follows its bypass box.
-const char *const memberControls[] = {"comboBoxSceneInput_%1", "spinBoxSceneVol_%1", "horizontalSliderSceneVol_%1",
-                                      "checkBoxSceneMute_%1", "checkBoxScenePower_%1"};
-
 // The scene entry a member reply addresses, or null when its scene or output
 // number is out of range. `row` is set to the output's row controls' number
 // when the scene is the one on screen, else left empty.
@@ -23,10 +19,11 @@ scene_entry *sceneMember(reply_target &t, const reply_fields &f, QString &row)
     return &t.sceneTable()[scene - 1][output - 1];
 }
 
-void enableMemberControls(reply_target &t, const QString &row, bool enabled)
+void showBypass(reply_target &t, const QString &row, bool bypass)
 {
-    for (const char *nameTemplate : memberControls)
-        t.setEnabled(numberedName(nameTemplate, row), enabled);
+    const QString box = numberedName("checkBoxSceneBypass_%1", row);
+    t.writeChecked(box, bypass);
+    t.applyEnableRule(box, bypass);
 }
 }
 
@@ -48,11 +45,10 @@ void sceneMemberAdd(reply_target &t, const reply_fields &f)
     entry->volume = f.number(4);
     if (row.isEmpty())
         return;
-    t.writeChecked(numberedName("checkBoxSceneBypass_%1", row), false);
+    showBypass(t, row, false);
     t.writeIndex(numberedName("comboBoxSceneInput_%1", row), entry->input);
     t.writeValue<QSpinBox>(numberedName("spinBoxSceneVol_%1", row), entry->volume);
     t.writeValue<QSlider>(numberedName("horizontalSliderSceneVol_%1", row), entry->volume);
-    enableMemberControls(t, row, true);
 }
 
 reply_handler sceneMemberFlag(bool scene_entry::*flag, const char *checkBoxTemplate)
@@ -77,6 +73,5 @@ void sceneMemberRemove(reply_target &t, const reply_fields &f)
     entry->bypass = true;
     if (row.isEmpty())
         return;
-    t.writeChecked(numberedName("checkBoxSceneBypass_%1", row), true);
-    enableMemberControls(t, row, false);
+    showBypass(t, row, true);
 }

@@ -4,12 +4,6 @@
 #include "protocol/reply_handlers.h"
 #include "protocol/reply_target.h"
 
-namespace {
-// The controls of the even source of a stereo pair that follow the odd one
-// while the pair is on.
-const char *const partnerControls[] = {"lineEditInput%1Name", "horizontalSliderInputGain_%1", "spinBoxInputGain_%1"};
-}
-
 void sourceGain(reply_target &t, const reply_fields &f)
 {
     const int gain = f.number(2);
@@ -30,10 +24,6 @@ void sourceStereo(reply_target &t, const reply_fields &f)
 {
     const bool stereo = f.on(2);
     t.writeChecked(numberedName("checkBoxInputStereo_%1", f.text(1)), stereo);
-    const int source = f.number(1);
-    if (source % 2 == 0)
-        return;
-    const QString partner = QString::number(source + 1);
-    for (const char *nameTemplate : partnerControls)
-        t.setEnabled(numberedName(nameTemplate, partner), !stereo);
+    if (f.number(1) % 2 == 1)
+        t.applyEnableRule(numberedName("checkBoxInputStereo_%1", QString::number(f.number(1))), stereo);
 }

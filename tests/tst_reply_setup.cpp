@@ -57,7 +57,8 @@ void tst_reply_setup::outputs_data()
                        "spinBoxOutputBal_16.enabled = true"} + outputPartner(16, false));
     addRow("stereo of an even output", {"[U1O4STEREO1]"}, {"spinBoxOutputBal_4.enabled = true"});
     addRow("stereo with leading zero reaches the partner", {"[U1O03STEREO1]"},
-           QStringList{"spinBoxOutputBal_4.enabled = true"} + outputPartner(4, false));
+           QStringList{"spinBoxOutputBal_3.enabled = true", "spinBoxOutputBal_4.enabled = true"}
+               + outputPartner(4, false));
     addRow("stereo of output 17", {"[U1O17STEREO1]"}, {});
 
     addRow("maximum volume", {"[U1O5MV-12]"}, {"spinBoxOutputMaxVol_5.value = -12"});

@@ -1,0 +1,399 @@
+// The constructor's steps, in the order it runs them: fills, defaults, owned
+// objects and every connection of a control to its handler.
+#include "app/kr40t_config.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSerialPort>
+#include <QTcpSocket>
+
+#include "app/blocked_write.h"
+#include "app/control_names.h"
+#include "graph/filter_graph.h"
+#include "link/console.h"
+#include "link/serial_dialog.h"
+#include "link/telnet_dialog.h"
+#include "ui_kr40t_config.h"
+
+namespace {
+const char* const applicationStyleSheet = "QWidget {font: 8pt \"Arial\";} QMenuBar, QStatusBar {font: 9pt \"Arial\";}";
+const char* const versionText = "2.3";
+
+QStringList numberedNames(const QString& prefix, int first, int last)
+{
+    QStringList names;
+    for (int n = first; n <= last; ++n)
+        names << prefix + QString::number(n);
+    return names;
+}
+
+const char* changeSignal(QSpinBox*)
+{
+    return SIGNAL(valueChanged(int));
+}
+const char* changeSignal(QSlider*)
+{
+    return SIGNAL(valueChanged(int));
+}
+const char* changeSignal(QCheckBox*)
+{
+    return SIGNAL(toggled(bool));
+}
+
+// Gives a combo box a model and a start row.
+void attachModel(QComboBox* combo, QStringListModel* model, int row)
+{
+    combo->setModel(model);
+    combo->setCurrentIndex(row);
+}
+
+void attachModel(QListView* view, QStringListModel* model)
+{
+    view->setModel(model);
+    view->setCurrentIndex(model->index(0, 0));
+}
+
+void wireSelection(QListView* view, QObject* window, const char* slot)
+{
+    QObject::connect(view->selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), window, slot);
+}
+
+void wireNameModel(QStringListModel* model, QObject* window, const char* slot)
+{
+    QObject::connect(model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)), window, slot);
+}
+
+// Connects found controls to the window's handlers; a repeated control that
+// the form lacks is skipped with all its steps.
+struct handler_wiring {
+    const control_index& controls;
+    QObject* window;
+
+    template <class Control> void control(const QString& name, const char* slot) const
+    {
+        if (auto* found = controls.find<Control>(name))
+            QObject::connect(found, changeSignal(found), window, slot);
+    }
+
+    // Editing finished sends the name, an edit by the user sets its flag.
+    void nameField(const QString& name, const char* changeSlot, const char* flagSlot, bool& flag) const
+    {
+        auto* field = controls.find<QLineEdit>(name);
+        if (!field)
+            return;
+        QObject::connect(field, SIGNAL(editingFinished()), window, changeSlot);
+        QObject::connect(field, SIGNAL(textEdited(QString)), window, flagSlot);
+        flag = false;
+    }
+
+    // A source or zone combo box gets its model and start row before its handler.
+    void modelCombo(const QString& name, QStringListModel& model, int row, const char* slot) const
+    {
+        if (auto* combo = controls.find<QComboBox>(name)) {
+            attachModel(combo, &model, row);
+            QObject::connect(combo, SIGNAL(currentIndexChanged(int)), window, slot);
+        }
+    }
+};
+}
+
+void kr40t_config::setUpStyleSheet()
+{
+    // Setting the same sheet again would restyle every widget of the program.
+    if (qApp->styleSheet() != QLatin1String(applicationStyleSheet))
+        qApp->setStyleSheet(QString::fromLatin1(applicationStyleSheet));
+}
+
+void kr40t_config::wireMenuAndMode()
+{
+    connect(ui->actionExit, SIGNAL(triggered()), qApp, SLOT(quit()));
+    connect(ui->actionBasic, SIGNAL(toggled(bool)), ui->frameOutputs, SLOT(setDisabled(bool)));
+    connect(ui->actionBasic, SIGNAL(toggled(bool)), ui->groupBoxGroupMember, SLOT(setDisabled(bool)));
+    connect(ui->actionBasic, SIGNAL(toggled(bool)), ui->groupBoxFilters, SLOT(setDisabled(bool)));
+    connect(ui->actionBasic, SIGNAL(toggled(bool)), ui->frameZone, SLOT(setEnabled(bool)));
+    connect(ui->actionBasic, SIGNAL(triggered(bool)), this, SLOT(actionBasicChange()));
+    connect(ui->actionAdvanced, SIGNAL(triggered(bool)), this, SLOT(actionAdvancedChange()));
+}
+
+void kr40t_config::setUpZoneLists()
+{
+    sourceModel.setStringList(numberedNames(QStringLiteral("Source "), 1, 20));
+    zoneModel.setStringList(numberedNames(QStringLiteral("Zone "), 1, 16));
+    attachModel(ui->listViewGroupZone, &zoneModel);
+}
+
+void kr40t_config::wireOutputZones()
+{
+    const handler_wiring wiring{controls, this};
+    for (int n = 1; n <= 16; ++n)
+        wiring.modelCombo(
+            controlName("comboBoxOutput", n, "Zone"), zoneModel, n - 1, SLOT(comboBoxOutputZoneChange(int)));
+}
+
+// Output, zone, group member and scene row n, one n at a time.
+void kr40t_config::wireNumberedRows()
+{
+    const handler_wiring wiring{controls, this};
+    for (int n = 1; n <= 16; ++n) {
+        wiring.control<QSpinBox>(controlName("spinBoxOutputBal_", n), SLOT(spinBoxOutputBalChange(int)));
+        wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Stereo"), SLOT(checkBoxOutputStereoChange(bool)));
+        wiring.nameField(controlName("lineEditOutput", n, "Name"), SLOT(lineEditOutputNameChange()),
+            SLOT(lineEditOutputNameChangeFlag()), outputNameEdited[n - 1]);
+        wiring.modelCombo(
+            controlName("comboBoxOutputInput_", n), sourceModel, n - 1, SLOT(comboBoxOutputInputChange(int)));
+        wiring.control<QSpinBox>(controlName("spinBoxOutputMaxVol_", n), SLOT(spinBoxOutputMaxVolChange(int)));
+        wiring.control<QSpinBox>(controlName("spinBoxOutputPOVMin_", n), SLOT(spinBoxOutputPOVMinChange(int)));
+        wiring.control<QSpinBox>(controlName("spinBoxOutputPOVMax_", n), SLOT(spinBoxOutputPOVMaxChange(int)));
+        wiring.control<QSpinBox>(controlName("spinBoxOutputBass_", n), SLOT(spinBoxOutputBassChange(int)));
+        wiring.control<QSpinBox>(controlName("spinBoxOutputTreb_", n), SLOT(spinBoxOutputTrebChange(int)));
+        wiring.control<QSpinBox>(controlName("spinBoxOutputVol_", n), SLOT(spinBoxOutputVolChange(int)));
+        wiring.control<QCheckBox>(
+            controlName("checkBoxOutput", n, "Loudness"), SLOT(checkBoxOutputLoudnessChange(bool)));
+        wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Mute"), SLOT(checkBoxOutputMuteChange(bool)));
+        wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Power"), SLOT(checkBoxOutputPowerChange(bool)));
+        wiring.nameField(controlName("lineEditZone", n, "Name"), SLOT(lineEditZoneNameChange()),
+            SLOT(lineEditZoneNameChangeFlag()), zoneNameEdited[n - 1]);
+        wiring.control<QSpinBox>(controlName("spinBoxZoneMaxVol_", n), SLOT(spinBoxZoneMaxVolChange(int)));
+        wiring.control<QSpinBox>(controlName("spinBoxZonePOVMin_", n), SLOT(spinBoxZonePOVMinChange(int)));
+        wiring.control<QSpinBox>(controlName("spinBoxZonePOVMax_", n), SLOT(spinBoxZonePOVMaxChange(int)));
+        wiring.modelCombo(controlName("comboBoxZoneInput_", n), sourceModel, n - 1, SLOT(comboBoxZoneInputChange(int)));
+        wiring.control<QSpinBox>(controlName("spinBoxZoneBass_", n), SLOT(spinBoxZoneBassChange(int)));
+        wiring.control<QSpinBox>(controlName("spinBoxZoneTreb_", n), SLOT(spinBoxZoneTrebChange(int)));
+        wiring.control<QSpinBox>(controlName("spinBoxZoneVol_", n), SLOT(spinBoxZoneVolChange(int)));
+        wiring.control<QCheckBox>(controlName("checkBoxZone", n, "Loudness"), SLOT(checkBoxZoneLoudnessChange(bool)));
+        wiring.control<QCheckBox>(controlName("checkBoxZone", n, "Mute"), SLOT(checkBoxZoneMuteChange(bool)));
+        wiring.control<QCheckBox>(controlName("checkBoxGroupOutput", n), SLOT(checkBoxGroupOutputChange(bool)));
+        wiring.control<QCheckBox>(controlName("checkBoxSceneBypass_", n), SLOT(checkBoxSceneBypassChange(bool)));
+        wiring.control<QCheckBox>(controlName("checkBoxSceneMute_", n), SLOT(checkBoxSceneMuteChange(bool)));
+        wiring.control<QCheckBox>(controlName("checkBoxScenePower_", n), SLOT(checkBoxScenePowerChange(bool)));
+        if (auto* sceneInput = controls.find<QComboBox>(controlName("comboBoxSceneInput_", n))) {
+            sceneInput->setModel(&sourceModel);
+            connect(sceneInput, SIGNAL(currentIndexChanged(int)), this, SLOT(comboBoxSceneInputChange(int)));
+        }
+        wiring.control<QSpinBox>(controlName("spinBoxSceneVol_", n), SLOT(spinBoxSceneVolChange(int)));
+        wiring.control<QSlider>(controlName("horizontalSliderSceneVol_", n), SLOT(sliderSceneVolChange(int)));
+    }
+}
+
+void kr40t_config::wireSources()
+{
+    const handler_wiring wiring{controls, this};
+    for (int n = 1; n <= 20; ++n) {
+        wiring.nameField(controlName("lineEditInput", n, "Name"), SLOT(lineEditInputNameChange()),
+            SLOT(lineEditInputNameChangeFlag()), inputNameEdited[n - 1]);
+        wiring.control<QSpinBox>(controlName("spinBoxInputGain_", n), SLOT(spinBoxInputGainChange(int)));
+        wiring.control<QSlider>(controlName("horizontalSliderInputGain_", n), SLOT(sliderInputGainChange(int)));
+        wiring.control<QCheckBox>(controlName("checkBoxInputStereo_", n), SLOT(checkBoxInputStereoChange(bool)));
+    }
+}
+
+void kr40t_config::wireGroups()
+{
+    groupModel.setStringList(numberedNames(QStringLiteral("Group "), 1, 10));
+    groupMasks.fill(0);
+    attachModel(ui->listViewGroup, &groupModel);
+    wireSelection(ui->listViewGroup, this, SLOT(listViewGroupChange(QModelIndex)));
+    wireNameModel(&groupModel, this, SLOT(groupNamesModelChange(QModelIndex)));
+}
+
+void kr40t_config::wireFrontPanel()
+{
+    connect(ui->checkBoxFrontPanelIR, SIGNAL(toggled(bool)), this, SLOT(checkBoxFrontPanelIRChange(bool)));
+    connect(ui->checkBoxFrontPanelLock, SIGNAL(toggled(bool)), this, SLOT(checkBoxFrontPanelLockChange(bool)));
+    connect(ui->horizontalSliderFrontPanelBrightness, SIGNAL(valueChanged(int)), this,
+        SLOT(horizontalSliderFrontPanelBrightnessChange(int)));
+    connect(ui->horizontalSliderFrontPanelSleep, SIGNAL(valueChanged(int)), this,
+        SLOT(horizontalSliderFrontPanelSleepChange(int)));
+    connect(ui->checkBoxSerial, SIGNAL(toggled(bool)), this, SLOT(checkBoxSerialChange(bool)));
+}
+
+void kr40t_config::wireUnitMenu()
+{
+    for (QAction* action : { ui->action1, ui->action2, ui->action3, ui->action4 })
+        connect(action, SIGNAL(triggered()), this, SLOT(unitChange()));
+    unit = 1;
+    connect(ui->actionReceiveAll, SIGNAL(triggered()), this, SLOT(sendQueryAll()));
+}
+
+void kr40t_config::createLinks()
+{
+    serialDialog = new serial_dialog(this);
+    connect(serialDialog, SIGNAL(portNameSelected(QString)), this, SLOT(openSerialPort(QString)));
+    connect(ui->actionSerial, SIGNAL(triggered()), serialDialog, SLOT(exec()));
+    connect(serialDialog, SIGNAL(rejected()), this, SLOT(checkSerialPort()));
+
+    serialPort = new QSerialPort(this);
+    serialPort->setBaudRate(QSerialPort::Baud9600, QSerialPort::AllDirections);
+    serialPort->setDataBits(QSerialPort::Data8);
+    serialPort->setParity(QSerialPort::NoParity);
+    serialPort->setStopBits(QSerialPort::OneStop);
+    serialPort->setFlowControl(QSerialPort::NoFlowControl);
+    connect(serialPort, SIGNAL(readyRead()), this, SLOT(readSerialData()));
+
+    telnetDialog = new telnet_dialog(this);
+    connect(ui->actionTelnet, SIGNAL(triggered(bool)), telnetDialog, SLOT(exec()));
+    connect(telnetDialog, SIGNAL(portIPSelected(QString)), this, SLOT(openTelnetPort(QString)));
+    connect(telnetDialog, SIGNAL(rejected()), this, SLOT(checkTelnetPort()));
+
+    telnetSocket = new QTcpSocket(this);
+    connect(telnetSocket, SIGNAL(readyRead()), this, SLOT(readTelnetData()));
+    connect(telnetSocket, SIGNAL(error(QAbstractSocket::SocketError)), this,
+        SLOT(telnetSocketError(QAbstractSocket::SocketError)));
+}
+
+void kr40t_config::createStatusLabels()
+{
+    unitLabel = new QLabel(this);
+    unitLabel->setText(tr("Unit ") + QString::number(unit));
+    ui->statusBar->addPermanentWidget(unitLabel, 0);
+    connectionLabel = new QLabel(this);
+    connectionLabel->setText(tr("No Connection"));
+    ui->statusBar->addPermanentWidget(connectionLabel, 0);
+}
+
+void kr40t_config::wireNetwork()
+{
+    connect(ui->checkBoxNetworkDHCP, SIGNAL(toggled(bool)), this, SLOT(checkBoxNetworkDHCPChange(bool)));
+    connect(ui->checkBoxNetworkSDDP, SIGNAL(toggled(bool)), this, SLOT(checkBoxNetworkSDDPChange(bool)));
+    connect(ui->lineEditNetworkIP, SIGNAL(editingFinished()), this, SLOT(lineEditNetworkIPChange()));
+    connect(ui->lineEditNetworkIP, SIGNAL(textEdited(QString)), this, SLOT(lineEditNetworkIPChangeFlag()));
+    connect(ui->lineEditNetworkGateway, SIGNAL(editingFinished()), this, SLOT(lineEditNetworkGatewayChange()));
+    connect(ui->lineEditNetworkGateway, SIGNAL(textEdited(QString)), this, SLOT(lineEditNetworkGatewayChangeFlag()));
+    connect(ui->lineEditNetworkMask, SIGNAL(editingFinished()), this, SLOT(lineEditNetworkMaskChange()));
+    connect(ui->lineEditNetworkMask, SIGNAL(textEdited(QString)), this, SLOT(lineEditNetworkMaskChangeFlag()));
+    connect(ui->checkBoxNetworkDHCP, SIGNAL(toggled(bool)), ui->groupBoxNetwork, SLOT(setDisabled(bool)));
+}
+
+void kr40t_config::wireScenes()
+{
+    for (auto& scene : sceneTable)
+        scene.fill(scene_entry());
+    sceneModel.setStringList(numberedNames(QStringLiteral("Scene "), 1, 10));
+    attachModel(ui->listViewScene, &sceneModel);
+    wireSelection(ui->listViewScene, this, SLOT(listViewSceneChange(QModelIndex)));
+    wireNameModel(&sceneModel, this, SLOT(sceneNamesModelChange(QModelIndex)));
+}
+
+void kr40t_config::wireOverrides()
+{
+    const handler_wiring wiring{controls, this};
+    for (auto& override : overrideTable)
+        override.fill(override_entry());
+    const QStringList overrideNames = numberedNames(QStringLiteral("Audio Override "), 1, 10)
+        + numberedNames(QStringLiteral("Flexport Override "), 1, 4);
+    const QStringList priorities = numberedNames(QString(), 1, 14);
+    for (int n = 1; n <= 14; ++n) {
+        if (auto* priority = controls.find<QComboBox>(controlName("comboBoxOverridePriority_", n))) {
+            priority->addItems(priorities);
+            priority->setCurrentIndex(n - 1);
+            connect(priority, SIGNAL(currentIndexChanged(int)), this, SLOT(comboBoxOverridePriorityChange(int)));
+        }
+    }
+    overrideModel.setStringList(overrideNames);
+    attachModel(ui->listViewOverride, &overrideModel);
+    wireSelection(ui->listViewOverride, this, SLOT(listViewOverrideChange(QModelIndex)));
+    for (int n = 1; n <= 10; ++n)
+        wiring.modelCombo(controlName("comboBoxOverrideInput_", n), sourceModel, n % 2 == 1 ? 0 : 2,
+            SLOT(comboBoxOverrideInputChange(int)));
+    for (int n = 1; n <= 16; ++n) {
+        wiring.control<QCheckBox>(controlName("checkBoxOverrideBypass_", n), SLOT(checkBoxOverrideBypassChange(bool)));
+        wiring.control<QSpinBox>(controlName("spinBoxOverrideVol_", n), SLOT(spinBoxOverrideVolChange(int)));
+        wiring.control<QSlider>(controlName("horizontalSliderOverrideVol_", n), SLOT(sliderOverrideVolChange(int)));
+    }
+}
+
+// Their by-name handlers are already connected: the fill runs blocked.
+void kr40t_config::fillContactClosures()
+{
+    const QStringList closureNumbers = numberedNames(QString(), 1, 10);
+    const QString noScene = QStringLiteral("0 - None");
+    writeBlocked(ui->comboBoxFPCCAo_1, [&](QComboBox* c) { c->addItems(closureNumbers); });
+    writeBlocked(ui->comboBoxFPCCSceneClose_1, [&](QComboBox* c) { c->addItems(closureNumbers); });
+    writeBlocked(ui->comboBoxFPCCSceneRelease_1, [&](QComboBox* c) {
+        c->addItem(noScene);
+        c->addItems(closureNumbers);
+    });
+    writeBlocked(ui->comboBoxFPCCAo_2, [&](QComboBox* c) {
+        c->addItems(closureNumbers);
+        c->setCurrentIndex(1);
+    });
+    writeBlocked(ui->comboBoxFPCCSceneClose_2, [&](QComboBox* c) { c->addItems(closureNumbers); });
+    writeBlocked(ui->comboBoxFPCCSceneRelease_2, [&](QComboBox* c) {
+        c->addItem(noScene);
+        c->addItems(closureNumbers);
+    });
+}
+
+void kr40t_config::createFilterGraph()
+{
+    graph = new filter_graph(ui->graphicsView);
+    ui->graphicsView->installEventFilter(this);
+
+    for (auto& output : filterTable)
+        for (int band = 0; band < 7; ++band)
+            output[band] = defaultFilterBand(band);
+    for (int band = 0; band < 7; ++band)
+        graph->setFilter(band, filterTable[0][band]);
+    graph->updateResponse();
+}
+
+void kr40t_config::wireFilterBands()
+{
+    const handler_wiring wiring{controls, this};
+    const QStringList filterTypes { QStringLiteral("Bypass"), QStringLiteral("High Pass"), QStringLiteral("High Shelf"),
+        QStringLiteral("Low Pass"), QStringLiteral("Low Shelf"), QStringLiteral("Parametric") };
+    for (int band = 1; band <= 7; ++band) {
+        if (auto* type = controls.find<QComboBox>(controlName("comboBoxDSPFilterType_", band))) {
+            type->addItems(filterTypes);
+            type->setCurrentIndex(defaultFilterBand(band - 1).type);
+            connect(type, SIGNAL(currentIndexChanged(int)), this, SLOT(comboBoxDSPFilterTypeChange(int)));
+        }
+        wiring.control<QSpinBox>(controlName("spinBoxDSPFilterFreq_", band), SLOT(spinBoxDSPFilterFreqChange(int)));
+        wiring.control<QSpinBox>(controlName("spinBoxDSPLevel_", band), SLOT(spinBoxDSPFilterLevelChange(int)));
+        wiring.control<QSlider>(controlName("horizontalSliderDSPFreq_", band), SLOT(sliderDSPFreqChange(int)));
+        wiring.control<QSlider>(controlName("horizontalSliderDSPLevel_", band), SLOT(sliderDSPLevelChange(int)));
+    }
+}
+
+void kr40t_config::wireFilterOutputs()
+{
+    filterOutputModel.setStringList(numberedNames(QStringLiteral("Out "), 1, 16));
+    attachModel(ui->listViewDSPOutput, &filterOutputModel);
+    wireSelection(ui->listViewDSPOutput, this, SLOT(listViewDSPOutputChange(QModelIndex)));
+}
+
+void kr40t_config::createConsole()
+{
+    consoleDialog = new console(this);
+    connect(this, SIGNAL(sendReceivedData(QString)), consoleDialog, SLOT(inputReceiveData(QString)));
+    connect(this, SIGNAL(sendSentData(QString)), consoleDialog, SLOT(inputSentData(QString)));
+    connect(ui->actionConsole, SIGNAL(triggered()), consoleDialog, SLOT(show()));
+}
+
+void kr40t_config::wireTitleAndFiles()
+{
+    setWindowTitle(tr("KR-40T Setup Utility - Version ") + QString::fromLatin1(versionText));
+    connect(ui->actionLoad, SIGNAL(triggered()), this, SLOT(loadFile()));
+    connect(ui->actionSendAll, SIGNAL(triggered()), this, SLOT(sendAll()));
+    connect(ui->actionSave, SIGNAL(triggered()), this, SLOT(saveFile()));
+}
+
+void kr40t_config::wireZoneControl()
+{
+    attachModel(ui->listViewControlZone, &zoneModel);
+    wireSelection(ui->listViewControlZone, this, SLOT(listViewControlZoneChange(QModelIndex)));
+    attachModel(ui->listViewControlSource, &sourceModel);
+    wireSelection(ui->listViewControlSource, this, SLOT(listViewControlSourceChange(QModelIndex)));
+    connect(ui->verticalSliderControlVol, SIGNAL(valueChanged(int)), this, SLOT(sliderControlVolChange(int)));
+    connect(ui->verticalSliderControlBass, SIGNAL(valueChanged(int)), this, SLOT(sliderControlBassChange(int)));
+    connect(ui->verticalSliderControlTreble, SIGNAL(valueChanged(int)), this, SLOT(sliderControlTrebleChange(int)));
+    connect(ui->checkBoxControlMute, SIGNAL(toggled(bool)), this, SLOT(checkBoxControlMuteChange(bool)));
+    connect(ui->checkBoxControlLoudness, SIGNAL(toggled(bool)), this, SLOT(checkBoxControlLoudnessChange(bool)));
+}
+
+void kr40t_config::wireEnableRules()
+{
+    enableRules.build(controls);
+    enableRules.connect();
+}

@@ -1,0 +1,25 @@
+#ifndef REPLY_GRAMMAR_H
+#define REPLY_GRAMMAR_H
+
+#include <QRegularExpression>
+#include <vector>
+
+#include "protocol/reply_handlers.h"
+
+struct reply_pattern
+{
+    QRegularExpression expression;
+    bool holdsName;
+    reply_handler handler;
+};
+
+// Every reply the unit sends and every saved command, in the order they are
+// tried. Capture 1 is always the unit digit.
+const std::vector<reply_pattern> &replyPatterns();
+
+// The reply a line holds: a name reply if the line has one (the leftmost), as
+// a name may spell out any other reply; otherwise the first pattern found.
+// Null when no pattern takes the line.
+const reply_pattern *findReply(const QString &text, QRegularExpressionMatch &match);
+
+#endif
