@@ -17,9 +17,9 @@ kr40t_config::kr40t_config(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_kr40t_config)
 {
+    setUpStyleSheet();
     ui->setupUi(this);
     controls.build(this);
-    setUpStyleSheet();
     wireMenuAndMode();
     setUpZoneLists();
     wireOutputZones();

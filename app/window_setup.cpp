@@ -100,7 +100,9 @@ struct handler_wiring {
 
 void kr40t_config::setUpStyleSheet()
 {
-    // Setting the same sheet again would restyle every widget of the program.
+    // Set before the form is built, so its widgets are styled once as they
+    // are created; setting the same sheet again would restyle every widget of
+    // the program.
     if (qApp->styleSheet() != QLatin1String(applicationStyleSheet))
         qApp->setStyleSheet(QString::fromLatin1(applicationStyleSheet));
 }
