@@ -10,6 +10,7 @@
 
 #include "app/blocked_write.h"
 #include "app/control_names.h"
+#include "editors/name_length_delegate.h"
 #include "graph/filter_graph.h"
 #include "link/console.h"
 #include "link/serial_dialog.h"
@@ -195,6 +196,7 @@ void kr40t_config::wireGroups()
     groupModel.setStringList(numberedNames(QStringLiteral("Group "), 1, 10));
     groupMasks.fill(0);
     attachModel(ui->listViewGroup, &groupModel);
+    ui->listViewGroup->setItemDelegate(new name_length_delegate(ui->listViewGroup));
     wireSelection(ui->listViewGroup, this, SLOT(listViewGroupChange(QModelIndex)));
     wireNameModel(&groupModel, this, SLOT(groupNamesModelChange(QModelIndex)));
 }
@@ -273,6 +275,7 @@ void kr40t_config::wireScenes()
         scene.fill(scene_entry());
     sceneModel.setStringList(numberedNames(QStringLiteral("Scene "), 1, 10));
     attachModel(ui->listViewScene, &sceneModel);
+    ui->listViewScene->setItemDelegate(new name_length_delegate(ui->listViewScene));
     wireSelection(ui->listViewScene, this, SLOT(listViewSceneChange(QModelIndex)));
     wireNameModel(&sceneModel, this, SLOT(sceneNamesModelChange(QModelIndex)));
 }

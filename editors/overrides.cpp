@@ -1,28 +1,107 @@
-// Handlers of the Overrides page.
+// Handlers of the Overrides page: the source and priority of each override,
+// and one shared editor of 16 output rows for the override selected in the list.
+#include <QCheckBox>
+#include <QListView>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "app/blocked_write.h"
+#include "app/control_names.h"
 #include "app/kr40t_config.h"
-
 #include "editors/change_frame.h"
+#include "editors/member_entry.h"
+#include "ui_kr40t_config.h"
 
-void kr40t_config::listViewOverrideChange(QModelIndex)
+namespace {
+const QRegularExpression overrideBypassPattern(QStringLiteral("checkBoxOverrideBypass_([0-9]{1,2})"));
+const QRegularExpression overrideVolumePattern(QStringLiteral("spinBoxOverrideVol_([0-9]{1,2})"));
+const QRegularExpression overrideSliderPattern(QStringLiteral("horizontalSliderOverrideVol_([0-9]{1,2})"));
+const QRegularExpression overridePriorityPattern(QStringLiteral("comboBoxOverridePriority_([0-9]{1,2})"));
+const sending_family overrideInput = sendingFamily("comboBoxOverrideInput_([0-9]{1,2})", "AO%1I");
+
+const int audioOverrides = 10;
+const int flexportOverrides = 4;
+
+// How the override of list row r is named in commands: the audio overrides
+// come first, then the flexport overrides, each counted from 1. Empty for a
+// row that is neither.
+QString overrideName(int row)
 {
+    if (row >= 0 && row < audioOverrides)
+        return QLatin1String("AO") + QString::number(row + 1);
+    if (row >= audioOverrides && row < audioOverrides + flexportOverrides)
+        return QLatin1String("FPO") + QString::number(row - audioOverrides + 1);
+    return QString();
 }
 
-void kr40t_config::checkBoxOverrideBypassChange(bool)
+// The command that lets override row r adjust output n to its volume.
+QString adjustCommand(int row, const QString& output, int volume)
 {
+    return overrideName(row) + QLatin1Char('O') + output + QLatin1Char('V') + QString::number(volume)
+        + QLatin1Char('A');
+}
 }
 
-void kr40t_config::spinBoxOverrideVolChange(int)
+void kr40t_config::listViewOverrideChange(QModelIndex current)
 {
+    const int row = current.row();
+    if (row < 0 || row >= int(overrideTable.size()))
+        return;
+    for (int n = 1; n <= 16; ++n) {
+        const QString bypassName = controlName("checkBoxOverrideBypass_", n);
+        auto* bypass = controls.find<QCheckBox>(bypassName);
+        if (!bypass)
+            continue;
+        const override_entry& entry = overrideTable[row][n - 1];
+        writeBlocked(bypass, [&](QCheckBox* box) { box->setChecked(entry.bypass); });
+        writeBlocked(controls.find<QSpinBox>(controlName("spinBoxOverrideVol_", n)),
+            [&](QSpinBox* spinBox) { spinBox->setValue(entry.volume); });
+        writeBlocked(controls.find<QSlider>(controlName("horizontalSliderOverrideVol_", n)),
+            [&](QSlider* slider) { slider->setValue(entry.volume); });
+        // The blocked bypass box ran no enable wiring: the row follows it here.
+        enableRules.apply(bypassName, entry.bypass);
+    }
 }
 
-void kr40t_config::sliderOverrideVolChange(int)
+void kr40t_config::checkBoxOverrideBypassChange(bool checked)
 {
+    const QString output = senderIndex(overrideBypassPattern);
+    const int row = currentRow(ui->listViewOverride);
+    override_entry* entry = memberEntry(overrideTable, row, output);
+    if (!entry)
+        return;
+    entry->bypass = checked;
+    sendBody(checked ? overrideName(row) + QLatin1Char('O') + output + QLatin1Char('R')
+                     : adjustCommand(row, output, entry->volume));
 }
 
-void kr40t_config::comboBoxOverrideInputChange(int)
+void kr40t_config::spinBoxOverrideVolChange(int value)
 {
+    const QString output = senderIndex(overrideVolumePattern);
+    const int row = currentRow(ui->listViewOverride);
+    override_entry* entry = memberEntry(overrideTable, row, output);
+    if (!entry)
+        return;
+    entry->volume = value;
+    sendBody(adjustCommand(row, output, value));
+    writeBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderOverrideVol_") + output),
+        [value](QSlider* slider) { slider->setValue(value); });
 }
 
-void kr40t_config::comboBoxOverridePriorityChange(int)
+void kr40t_config::sliderOverrideVolChange(int value)
 {
+    followSlider(overrideSliderPattern, "spinBoxOverrideVol_%1", value);
+}
+
+void kr40t_config::comboBoxOverrideInputChange(int index)
+{
+    sendChoice(overrideInput, index);
+}
+
+// Priority box k belongs to override k of the list: 1 to 10 audio, 11 to 14 flexport.
+void kr40t_config::comboBoxOverridePriorityChange(int index)
+{
+    const QString name = overrideName(senderIndex(overridePriorityPattern).toInt() - 1);
+    if (!name.isEmpty() && index >= 0)
+        sendBody(name + QLatin1Char('P') + QString::number(index + 1));
 }

@@ -1,36 +1,160 @@
-// Handlers of the Scenes page.
+// Handlers of the Scenes page: one shared editor of 16 output rows for the
+// scene selected in the list.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListView>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "app/blocked_write.h"
+#include "app/control_names.h"
 #include "app/kr40t_config.h"
-
 #include "editors/change_frame.h"
+#include "editors/member_entry.h"
+#include "ui_kr40t_config.h"
 
-void kr40t_config::listViewSceneChange(QModelIndex)
+namespace {
+const QRegularExpression sceneBypassPattern(QStringLiteral("checkBoxSceneBypass_([0-9]{1,2})"));
+const QRegularExpression sceneMutePattern(QStringLiteral("checkBoxSceneMute_([0-9]{1,2})"));
+const QRegularExpression scenePowerPattern(QStringLiteral("checkBoxScenePower_([0-9]{1,2})"));
+const QRegularExpression sceneInputPattern(QStringLiteral("comboBoxSceneInput_([0-9]{1,2})"));
+const QRegularExpression sceneVolumePattern(QStringLiteral("spinBoxSceneVol_([0-9]{1,2})"));
+const QRegularExpression sceneSliderPattern(QStringLiteral("horizontalSliderSceneVol_([0-9]{1,2})"));
+
+// "SP<s>O<n>", the start of every command of output n in scene row s.
+QString sceneOutput(int scene, const QString& output)
 {
+    return QLatin1String("SP") + QString::number(scene + 1) + QLatin1Char('O') + output;
 }
 
-void kr40t_config::sceneNamesModelChange(QModelIndex)
+QString flag(char letter, bool on)
 {
+    return QString(QLatin1Char(letter)) + QLatin1Char(on ? '1' : '0');
 }
 
-void kr40t_config::checkBoxSceneBypassChange(bool)
+// The add command names the entry's source and volume; an entry without a
+// source (a reply's source 0) has no add command, since I0 names no source.
+QString sceneAdd(int scene, const QString& output, const scene_entry& entry)
 {
+    if (entry.input < 0)
+        return QString();
+    return sceneOutput(scene, output) + QLatin1Char('I') + QString::number(entry.input + 1) + QLatin1Char('V')
+        + QString::number(entry.volume) + QLatin1Char('A');
+}
 }
 
-void kr40t_config::checkBoxSceneMuteChange(bool)
+void kr40t_config::listViewSceneChange(QModelIndex current)
 {
+    const int scene = current.row();
+    if (scene < 0 || scene >= int(sceneTable.size()))
+        return;
+    for (int n = 1; n <= 16; ++n) {
+        const scene_entry& entry = sceneTable[scene][n - 1];
+        const QString bypassName = controlName("checkBoxSceneBypass_", n);
+        writeBlocked(controls.find<QCheckBox>(bypassName), [&](QCheckBox* box) { box->setChecked(entry.bypass); });
+        writeBlocked(controls.find<QCheckBox>(controlName("checkBoxSceneMute_", n)),
+            [&](QCheckBox* box) { box->setChecked(entry.mute); });
+        writeBlocked(controls.find<QCheckBox>(controlName("checkBoxScenePower_", n)),
+            [&](QCheckBox* box) { box->setChecked(entry.power); });
+        writeBlocked(controls.find<QSpinBox>(controlName("spinBoxSceneVol_", n)),
+            [&](QSpinBox* spinBox) { spinBox->setValue(entry.volume); });
+        writeBlocked(controls.find<QSlider>(controlName("horizontalSliderSceneVol_", n)),
+            [&](QSlider* slider) { slider->setValue(entry.volume); });
+        writeBlocked(controls.find<QComboBox>(controlName("comboBoxSceneInput_", n)),
+            [&](QComboBox* combo) { combo->setCurrentIndex(entry.input); });
+        // The blocked bypass box ran no enable wiring: the row follows it here.
+        enableRules.apply(bypassName, entry.bypass);
+    }
 }
 
-void kr40t_config::checkBoxScenePowerChange(bool)
+void kr40t_config::sceneNamesModelChange(QModelIndex topLeft)
 {
+    const int scene = topLeft.row();
+    if (scene < 0 || scene >= int(sceneTable.size()))
+        return;
+    sendBody(QLatin1String("SP") + QString::number(scene + 1) + QLatin1String("N\"")
+        + commandName(topLeft.data(Qt::DisplayRole).toString()) + QLatin1Char('"'));
 }
 
-void kr40t_config::comboBoxSceneInputChange(int)
+void kr40t_config::checkBoxSceneBypassChange(bool checked)
 {
+    const QString output = senderIndex(sceneBypassPattern);
+    const int scene = currentRow(ui->listViewScene);
+    scene_entry* entry = memberEntry(sceneTable, scene, output);
+    if (!entry)
+        return;
+    // Only the user's unticking makes a bypassed output join; send-all
+    // re-emits the box of an entry that is already a member, whose stored
+    // mute and power must go out unchanged after it.
+    const bool joins = entry->bypass && !checked;
+    entry->bypass = checked;
+    if (checked) {
+        sendBody(sceneOutput(scene, output) + QLatin1Char('R'));
+        return;
+    }
+    const QString add = sceneAdd(scene, output, *entry);
+    if (joins) {
+        entry->mute = false;
+        entry->power = true;
+        // Open updates: the boxes' own handlers send a change before the add.
+        if (auto* mute = controls.find<QCheckBox>(QLatin1String("checkBoxSceneMute_") + output))
+            mute->setChecked(false);
+        if (auto* power = controls.find<QCheckBox>(QLatin1String("checkBoxScenePower_") + output))
+            power->setChecked(true);
+    }
+    if (!add.isEmpty())
+        sendBody(add);
 }
 
-void kr40t_config::spinBoxSceneVolChange(int)
+void kr40t_config::checkBoxSceneMuteChange(bool checked)
 {
+    const QString output = senderIndex(sceneMutePattern);
+    const int scene = currentRow(ui->listViewScene);
+    if (scene_entry* entry = memberEntry(sceneTable, scene, output)) {
+        entry->mute = checked;
+        sendBody(sceneOutput(scene, output) + flag('M', checked));
+    }
 }
 
-void kr40t_config::sliderSceneVolChange(int)
+void kr40t_config::checkBoxScenePowerChange(bool checked)
 {
+    const QString output = senderIndex(scenePowerPattern);
+    const int scene = currentRow(ui->listViewScene);
+    if (scene_entry* entry = memberEntry(sceneTable, scene, output)) {
+        entry->power = checked;
+        sendBody(sceneOutput(scene, output) + flag('P', checked));
+    }
+}
+
+void kr40t_config::comboBoxSceneInputChange(int index)
+{
+    const QString output = senderIndex(sceneInputPattern);
+    const int scene = currentRow(ui->listViewScene);
+    scene_entry* entry = memberEntry(sceneTable, scene, output);
+    if (!entry)
+        return;
+    entry->input = index;
+    const QString add = sceneAdd(scene, output, *entry);
+    if (!add.isEmpty())
+        sendBody(add);
+}
+
+void kr40t_config::spinBoxSceneVolChange(int value)
+{
+    const QString output = senderIndex(sceneVolumePattern);
+    const int scene = currentRow(ui->listViewScene);
+    scene_entry* entry = memberEntry(sceneTable, scene, output);
+    if (!entry)
+        return;
+    entry->volume = value;
+    const QString add = sceneAdd(scene, output, *entry);
+    if (!add.isEmpty())
+        sendBody(add);
+    writeBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderSceneVol_") + output),
+        [value](QSlider* slider) { slider->setValue(value); });
+}
+
+void kr40t_config::sliderSceneVolChange(int value)
+{
+    followSlider(sceneSliderPattern, "spinBoxSceneVol_%1", value);
 }
