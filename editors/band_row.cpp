@@ -1,0 +1,74 @@
+#include "editors/band_row.h"
+
+#include <QComboBox>
+#include <QSlider>
+#include <QSpinBox>
+#include <cmath>
+
+#include "app/blocked_write.h"
+#include "app/control_names.h"
+
+namespace {
+void writeNumberBlocked(QObject *control, int value)
+{
+    if (auto *spinBox = qobject_cast<QSpinBox *>(control))
+        writeBlocked(spinBox, [value](QSpinBox *s) { s->setValue(value); });
+    else if (auto *slider = qobject_cast<QSlider *>(control))
+        writeBlocked(slider, [value](QSlider *s) { s->setValue(value); });
+}
+
+struct shown_number {
+    const char *prefix;
+    bool used;
+    int value;
+};
+}
+
+bool bandUsesFrequency(quint8 type)
+{
+    return type != filter_band::Bypass;
+}
+
+bool bandUsesLevel(quint8 type)
+{
+    return type == filter_band::HighShelf || type == filter_band::LowShelf || type == filter_band::Parametric;
+}
+
+int roundedFrequencyPosition(int frequency)
+{
+    return int(std::lround(1000 * std::log10(frequency)));
+}
+
+int truncatedFrequencyPosition(int frequency)
+{
+    return int(1000 * std::log10(frequency));
+}
+
+int frequencyAtPosition(int position)
+{
+    return int(std::lround(std::pow(10.0, position / 1000.0)));
+}
+
+void showBandRow(const control_lookup &find, int band, const filter_band &record)
+{
+    writeBlocked(qobject_cast<QComboBox *>(find(controlName("comboBoxDSPFilterType_", band))),
+                 [&record](QComboBox *c) { c->setCurrentIndex(record.type); });
+
+    const bool frequencyUsed = bandUsesFrequency(record.type);
+    const bool levelUsed = bandUsesLevel(record.type);
+    const int frequency = frequencyUsed ? record.frequency : 1000;
+    const int level = levelUsed ? record.level : 0;
+    const shown_number numbers[] = {
+        {"spinBoxDSPFilterFreq_", frequencyUsed, frequency},
+        {"horizontalSliderDSPFreq_", frequencyUsed, roundedFrequencyPosition(frequency)},
+        {"spinBoxDSPLevel_", levelUsed, level},
+        {"horizontalSliderDSPLevel_", levelUsed, level},
+    };
+    for (const shown_number &number : numbers) {
+        auto *control = qobject_cast<QWidget *>(find(controlName(number.prefix, band)));
+        if (!control)
+            continue;
+        control->setEnabled(number.used);
+        writeNumberBlocked(control, number.value);
+    }
+}
