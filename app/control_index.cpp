@@ -1,12 +1,12 @@
 #include "app/control_index.h"
 
-void control_index::build(QObject* root)
+void control_index::build(QObject *root)
 {
     ordered.clear();
     byName.clear();
     // findChildren walks the tree depth first in child order, which is the
     // order the form creates its widgets in.
-    for (QObject* object : root->findChildren<QObject*>()) {
+    for (QObject *object : root->findChildren<QObject *>()) {
         const QString name = object->objectName();
         if (name.isEmpty())
             continue;

@@ -15,22 +15,22 @@ class control_index;
 // set the box with signals blocked apply the same rule themselves.
 class enable_rules {
 public:
-    void build(const control_index& controls);
+    void build(const control_index &controls);
 
     // The direct toggled() connections, box by box in the order they were built.
     void connect() const;
 
     // Sets the enabled states the named box gives while ticked or not; a box
     // without a rule changes nothing.
-    void apply(const QString& boxName, bool ticked) const;
+    void apply(const QString &boxName, bool ticked) const;
 
 private:
     struct rule {
-        QCheckBox* box = nullptr;
-        QVector<QWidget*> offWhileTicked;
-        QVector<QWidget*> onWhileTicked;
+        QCheckBox *box = nullptr;
+        QVector<QWidget *> offWhileTicked;
+        QVector<QWidget *> onWhileTicked;
     };
-    rule& ruleOf(QCheckBox* box);
+    rule &ruleOf(QCheckBox *box);
 
     QVector<rule> rules;
     QHash<QString, int> byBox;

@@ -18,10 +18,10 @@
 #include "ui_kr40t_config.h"
 
 namespace {
-const char* const applicationStyleSheet = "QWidget {font: 8pt \"Arial\";} QMenuBar, QStatusBar {font: 9pt \"Arial\";}";
-const char* const versionText = "2.3";
+const char *const applicationStyleSheet = "QWidget {font: 8pt \"Arial\";} QMenuBar, QStatusBar {font: 9pt \"Arial\";}";
+const char *const versionText = "2.3";
 
-QStringList numberedNames(const QString& prefix, int first, int last)
+QStringList numberedNames(const QString &prefix, int first, int last)
 {
     QStringList names;
     for (int n = first; n <= last; ++n)
@@ -29,38 +29,38 @@ QStringList numberedNames(const QString& prefix, int first, int last)
     return names;
 }
 
-const char* changeSignal(QSpinBox*)
+const char *changeSignal(QSpinBox *)
 {
     return SIGNAL(valueChanged(int));
 }
-const char* changeSignal(QSlider*)
+const char *changeSignal(QSlider *)
 {
     return SIGNAL(valueChanged(int));
 }
-const char* changeSignal(QCheckBox*)
+const char *changeSignal(QCheckBox *)
 {
     return SIGNAL(toggled(bool));
 }
 
 // Gives a combo box a model and a start row.
-void attachModel(QComboBox* combo, QStringListModel* model, int row)
+void attachModel(QComboBox *combo, QStringListModel *model, int row)
 {
     combo->setModel(model);
     combo->setCurrentIndex(row);
 }
 
-void attachModel(QListView* view, QStringListModel* model)
+void attachModel(QListView *view, QStringListModel *model)
 {
     view->setModel(model);
     view->setCurrentIndex(model->index(0, 0));
 }
 
-void wireSelection(QListView* view, QObject* window, const char* slot)
+void wireSelection(QListView *view, QObject *window, const char *slot)
 {
     QObject::connect(view->selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), window, slot);
 }
 
-void wireNameModel(QStringListModel* model, QObject* window, const char* slot)
+void wireNameModel(QStringListModel *model, QObject *window, const char *slot)
 {
     QObject::connect(model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)), window, slot);
 }
@@ -68,19 +68,19 @@ void wireNameModel(QStringListModel* model, QObject* window, const char* slot)
 // Connects found controls to the window's handlers; a repeated control that
 // the form lacks is skipped with all its steps.
 struct handler_wiring {
-    const control_index& controls;
-    QObject* window;
+    const control_index &controls;
+    QObject *window;
 
-    template <class Control> void control(const QString& name, const char* slot) const
+    template <class Control> void control(const QString &name, const char *slot) const
     {
-        if (auto* found = controls.find<Control>(name))
+        if (auto *found = controls.find<Control>(name))
             QObject::connect(found, changeSignal(found), window, slot);
     }
 
     // Editing finished sends the name, an edit by the user sets its flag.
-    void nameField(const QString& name, const char* changeSlot, const char* flagSlot, bool& flag) const
+    void nameField(const QString &name, const char *changeSlot, const char *flagSlot, bool &flag) const
     {
-        auto* field = controls.find<QLineEdit>(name);
+        auto *field = controls.find<QLineEdit>(name);
         if (!field)
             return;
         QObject::connect(field, SIGNAL(editingFinished()), window, changeSlot);
@@ -89,9 +89,9 @@ struct handler_wiring {
     }
 
     // A source or zone combo box gets its model and start row before its handler.
-    void modelCombo(const QString& name, QStringListModel& model, int row, const char* slot) const
+    void modelCombo(const QString &name, QStringListModel &model, int row, const char *slot) const
     {
-        if (auto* combo = controls.find<QComboBox>(name)) {
+        if (auto *combo = controls.find<QComboBox>(name)) {
             attachModel(combo, &model, row);
             QObject::connect(combo, SIGNAL(currentIndexChanged(int)), window, slot);
         }
@@ -130,8 +130,8 @@ void kr40t_config::wireOutputZones()
 {
     const handler_wiring wiring{controls, this};
     for (int n = 1; n <= 16; ++n)
-        wiring.modelCombo(
-            controlName("comboBoxOutput", n, "Zone"), zoneModel, n - 1, SLOT(comboBoxOutputZoneChange(int)));
+        wiring.modelCombo(controlName("comboBoxOutput", n, "Zone"), zoneModel, n - 1,
+                          SLOT(comboBoxOutputZoneChange(int)));
 }
 
 // Output, zone, group member and scene row n, one n at a time.
@@ -142,21 +142,21 @@ void kr40t_config::wireNumberedRows()
         wiring.control<QSpinBox>(controlName("spinBoxOutputBal_", n), SLOT(spinBoxOutputBalChange(int)));
         wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Stereo"), SLOT(checkBoxOutputStereoChange(bool)));
         wiring.nameField(controlName("lineEditOutput", n, "Name"), SLOT(lineEditOutputNameChange()),
-            SLOT(lineEditOutputNameChangeFlag()), outputNameEdited[n - 1]);
-        wiring.modelCombo(
-            controlName("comboBoxOutputInput_", n), sourceModel, n - 1, SLOT(comboBoxOutputInputChange(int)));
+                         SLOT(lineEditOutputNameChangeFlag()), outputNameEdited[n - 1]);
+        wiring.modelCombo(controlName("comboBoxOutputInput_", n), sourceModel, n - 1,
+                          SLOT(comboBoxOutputInputChange(int)));
         wiring.control<QSpinBox>(controlName("spinBoxOutputMaxVol_", n), SLOT(spinBoxOutputMaxVolChange(int)));
         wiring.control<QSpinBox>(controlName("spinBoxOutputPOVMin_", n), SLOT(spinBoxOutputPOVMinChange(int)));
         wiring.control<QSpinBox>(controlName("spinBoxOutputPOVMax_", n), SLOT(spinBoxOutputPOVMaxChange(int)));
         wiring.control<QSpinBox>(controlName("spinBoxOutputBass_", n), SLOT(spinBoxOutputBassChange(int)));
         wiring.control<QSpinBox>(controlName("spinBoxOutputTreb_", n), SLOT(spinBoxOutputTrebChange(int)));
         wiring.control<QSpinBox>(controlName("spinBoxOutputVol_", n), SLOT(spinBoxOutputVolChange(int)));
-        wiring.control<QCheckBox>(
-            controlName("checkBoxOutput", n, "Loudness"), SLOT(checkBoxOutputLoudnessChange(bool)));
+        wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Loudness"),
+                                  SLOT(checkBoxOutputLoudnessChange(bool)));
         wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Mute"), SLOT(checkBoxOutputMuteChange(bool)));
         wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Power"), SLOT(checkBoxOutputPowerChange(bool)));
         wiring.nameField(controlName("lineEditZone", n, "Name"), SLOT(lineEditZoneNameChange()),
-            SLOT(lineEditZoneNameChangeFlag()), zoneNameEdited[n - 1]);
+                         SLOT(lineEditZoneNameChangeFlag()), zoneNameEdited[n - 1]);
         wiring.control<QSpinBox>(controlName("spinBoxZoneMaxVol_", n), SLOT(spinBoxZoneMaxVolChange(int)));
         wiring.control<QSpinBox>(controlName("spinBoxZonePOVMin_", n), SLOT(spinBoxZonePOVMinChange(int)));
         wiring.control<QSpinBox>(controlName("spinBoxZonePOVMax_", n), SLOT(spinBoxZonePOVMaxChange(int)));
@@ -170,7 +170,7 @@ void kr40t_config::wireNumberedRows()
         wiring.control<QCheckBox>(controlName("checkBoxSceneBypass_", n), SLOT(checkBoxSceneBypassChange(bool)));
         wiring.control<QCheckBox>(controlName("checkBoxSceneMute_", n), SLOT(checkBoxSceneMuteChange(bool)));
         wiring.control<QCheckBox>(controlName("checkBoxScenePower_", n), SLOT(checkBoxScenePowerChange(bool)));
-        if (auto* sceneInput = controls.find<QComboBox>(controlName("comboBoxSceneInput_", n))) {
+        if (auto *sceneInput = controls.find<QComboBox>(controlName("comboBoxSceneInput_", n))) {
             sceneInput->setModel(&sourceModel);
             connect(sceneInput, SIGNAL(currentIndexChanged(int)), this, SLOT(comboBoxSceneInputChange(int)));
         }
@@ -184,7 +184,7 @@ void kr40t_config::wireSources()
     const handler_wiring wiring{controls, this};
     for (int n = 1; n <= 20; ++n) {
         wiring.nameField(controlName("lineEditInput", n, "Name"), SLOT(lineEditInputNameChange()),
-            SLOT(lineEditInputNameChangeFlag()), inputNameEdited[n - 1]);
+                         SLOT(lineEditInputNameChangeFlag()), inputNameEdited[n - 1]);
         wiring.control<QSpinBox>(controlName("spinBoxInputGain_", n), SLOT(spinBoxInputGainChange(int)));
         wiring.control<QSlider>(controlName("horizontalSliderInputGain_", n), SLOT(sliderInputGainChange(int)));
         wiring.control<QCheckBox>(controlName("checkBoxInputStereo_", n), SLOT(checkBoxInputStereoChange(bool)));
@@ -206,15 +206,15 @@ void kr40t_config::wireFrontPanel()
     connect(ui->checkBoxFrontPanelIR, SIGNAL(toggled(bool)), this, SLOT(checkBoxFrontPanelIRChange(bool)));
     connect(ui->checkBoxFrontPanelLock, SIGNAL(toggled(bool)), this, SLOT(checkBoxFrontPanelLockChange(bool)));
     connect(ui->horizontalSliderFrontPanelBrightness, SIGNAL(valueChanged(int)), this,
-        SLOT(horizontalSliderFrontPanelBrightnessChange(int)));
+            SLOT(horizontalSliderFrontPanelBrightnessChange(int)));
     connect(ui->horizontalSliderFrontPanelSleep, SIGNAL(valueChanged(int)), this,
-        SLOT(horizontalSliderFrontPanelSleepChange(int)));
+            SLOT(horizontalSliderFrontPanelSleepChange(int)));
     connect(ui->checkBoxSerial, SIGNAL(toggled(bool)), this, SLOT(checkBoxSerialChange(bool)));
 }
 
 void kr40t_config::wireUnitMenu()
 {
-    for (QAction* action : { ui->action1, ui->action2, ui->action3, ui->action4 })
+    for (QAction *action : {ui->action1, ui->action2, ui->action3, ui->action4})
         connect(action, SIGNAL(triggered()), this, SLOT(unitChange()));
     unit = 1;
     connect(ui->actionReceiveAll, SIGNAL(triggered()), this, SLOT(sendQueryAll()));
@@ -243,7 +243,7 @@ void kr40t_config::createLinks()
     telnetSocket = new QTcpSocket(this);
     connect(telnetSocket, SIGNAL(readyRead()), this, SLOT(readTelnetData()));
     connect(telnetSocket, SIGNAL(error(QAbstractSocket::SocketError)), this,
-        SLOT(telnetSocketError(QAbstractSocket::SocketError)));
+            SLOT(telnetSocketError(QAbstractSocket::SocketError)));
 }
 
 void kr40t_config::createStatusLabels()
@@ -271,7 +271,7 @@ void kr40t_config::wireNetwork()
 
 void kr40t_config::wireScenes()
 {
-    for (auto& scene : sceneTable)
+    for (auto &scene : sceneTable)
         scene.fill(scene_entry());
     sceneModel.setStringList(numberedNames(QStringLiteral("Scene "), 1, 10));
     attachModel(ui->listViewScene, &sceneModel);
@@ -283,13 +283,13 @@ void kr40t_config::wireScenes()
 void kr40t_config::wireOverrides()
 {
     const handler_wiring wiring{controls, this};
-    for (auto& override : overrideTable)
+    for (auto &override : overrideTable)
         override.fill(override_entry());
     const QStringList overrideNames = numberedNames(QStringLiteral("Audio Override "), 1, 10)
         + numberedNames(QStringLiteral("Flexport Override "), 1, 4);
     const QStringList priorities = numberedNames(QString(), 1, 14);
     for (int n = 1; n <= 14; ++n) {
-        if (auto* priority = controls.find<QComboBox>(controlName("comboBoxOverridePriority_", n))) {
+        if (auto *priority = controls.find<QComboBox>(controlName("comboBoxOverridePriority_", n))) {
             priority->addItems(priorities);
             priority->setCurrentIndex(n - 1);
             connect(priority, SIGNAL(currentIndexChanged(int)), this, SLOT(comboBoxOverridePriorityChange(int)));
@@ -300,7 +300,7 @@ void kr40t_config::wireOverrides()
     wireSelection(ui->listViewOverride, this, SLOT(listViewOverrideChange(QModelIndex)));
     for (int n = 1; n <= 10; ++n)
         wiring.modelCombo(controlName("comboBoxOverrideInput_", n), sourceModel, n % 2 == 1 ? 0 : 2,
-            SLOT(comboBoxOverrideInputChange(int)));
+                          SLOT(comboBoxOverrideInputChange(int)));
     for (int n = 1; n <= 16; ++n) {
         wiring.control<QCheckBox>(controlName("checkBoxOverrideBypass_", n), SLOT(checkBoxOverrideBypassChange(bool)));
         wiring.control<QSpinBox>(controlName("spinBoxOverrideVol_", n), SLOT(spinBoxOverrideVolChange(int)));
@@ -313,18 +313,18 @@ void kr40t_config::fillContactClosures()
 {
     const QStringList closureNumbers = numberedNames(QString(), 1, 10);
     const QString noScene = QStringLiteral("0 - None");
-    writeBlocked(ui->comboBoxFPCCAo_1, [&](QComboBox* c) { c->addItems(closureNumbers); });
-    writeBlocked(ui->comboBoxFPCCSceneClose_1, [&](QComboBox* c) { c->addItems(closureNumbers); });
-    writeBlocked(ui->comboBoxFPCCSceneRelease_1, [&](QComboBox* c) {
+    writeBlocked(ui->comboBoxFPCCAo_1, [&](QComboBox *c) { c->addItems(closureNumbers); });
+    writeBlocked(ui->comboBoxFPCCSceneClose_1, [&](QComboBox *c) { c->addItems(closureNumbers); });
+    writeBlocked(ui->comboBoxFPCCSceneRelease_1, [&](QComboBox *c) {
         c->addItem(noScene);
         c->addItems(closureNumbers);
     });
-    writeBlocked(ui->comboBoxFPCCAo_2, [&](QComboBox* c) {
+    writeBlocked(ui->comboBoxFPCCAo_2, [&](QComboBox *c) {
         c->addItems(closureNumbers);
         c->setCurrentIndex(1);
     });
-    writeBlocked(ui->comboBoxFPCCSceneClose_2, [&](QComboBox* c) { c->addItems(closureNumbers); });
-    writeBlocked(ui->comboBoxFPCCSceneRelease_2, [&](QComboBox* c) {
+    writeBlocked(ui->comboBoxFPCCSceneClose_2, [&](QComboBox *c) { c->addItems(closureNumbers); });
+    writeBlocked(ui->comboBoxFPCCSceneRelease_2, [&](QComboBox *c) {
         c->addItem(noScene);
         c->addItems(closureNumbers);
     });
@@ -335,7 +335,7 @@ void kr40t_config::createFilterGraph()
     graph = new filter_graph(ui->graphicsView);
     ui->graphicsView->installEventFilter(this);
 
-    for (auto& output : filterTable)
+    for (auto &output : filterTable)
         for (int band = 0; band < 7; ++band)
             output[band] = defaultFilterBand(band);
     for (int band = 0; band < 7; ++band)
@@ -346,10 +346,11 @@ void kr40t_config::createFilterGraph()
 void kr40t_config::wireFilterBands()
 {
     const handler_wiring wiring{controls, this};
-    const QStringList filterTypes { QStringLiteral("Bypass"), QStringLiteral("High Pass"), QStringLiteral("High Shelf"),
-        QStringLiteral("Low Pass"), QStringLiteral("Low Shelf"), QStringLiteral("Parametric") };
+    const QStringList filterTypes{QStringLiteral("Bypass"),     QStringLiteral("High Pass"),
+                                  QStringLiteral("High Shelf"), QStringLiteral("Low Pass"),
+                                  QStringLiteral("Low Shelf"),  QStringLiteral("Parametric")};
     for (int band = 1; band <= 7; ++band) {
-        if (auto* type = controls.find<QComboBox>(controlName("comboBoxDSPFilterType_", band))) {
+        if (auto *type = controls.find<QComboBox>(controlName("comboBoxDSPFilterType_", band))) {
             type->addItems(filterTypes);
             type->setCurrentIndex(defaultFilterBand(band - 1).type);
             connect(type, SIGNAL(currentIndexChanged(int)), this, SLOT(comboBoxDSPFilterTypeChange(int)));

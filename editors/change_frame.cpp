@@ -10,14 +10,14 @@
 #include "app/blocked_write.h"
 #include "app/kr40t_config.h"
 
-sending_family sendingFamily(const char* pattern, const char* body)
+sending_family sendingFamily(const char *pattern, const char *body)
 {
     QRegularExpression expression(QString::fromLatin1(pattern));
     expression.optimize();
-    return { expression, body };
+    return {expression, body};
 }
 
-QString commandName(const QString& name)
+QString commandName(const QString &name)
 {
     QString text;
     text.reserve(name.size());
@@ -30,68 +30,68 @@ QString commandName(const QString& name)
     return text;
 }
 
-QString memberCaption(const QString& name)
+QString memberCaption(const QString &name)
 {
     QString caption = name;
     return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-QString kr40t_config::senderIndex(const QRegularExpression& pattern) const
+QString kr40t_config::senderIndex(const QRegularExpression &pattern) const
 {
-    const QObject* source = sender();
+    const QObject *source = sender();
     if (!source)
         return QString();
     return pattern.match(source->objectName()).captured(1);
 }
 
-void kr40t_config::sendBody(const QString& body)
+void kr40t_config::sendBody(const QString &body)
 {
     sendCommand((QLatin1String("[U") + QString::number(unit) + body + QLatin1Char(']')).toUtf8());
 }
 
-void kr40t_config::sendValue(const sending_family& family, int value)
+void kr40t_config::sendValue(const sending_family &family, int value)
 {
     const QString index = senderIndex(family.pattern);
     if (!index.isEmpty())
         sendBody(QString::fromLatin1(family.body).arg(index) + QString::number(value));
 }
 
-void kr40t_config::sendChecked(const sending_family& family, bool checked)
+void kr40t_config::sendChecked(const sending_family &family, bool checked)
 {
     sendValue(family, checked ? 1 : 0);
 }
 
 // A combo box left without a current item (index -1) names no choice: an
 // index + 1 of 0 would be an invalid command.
-void kr40t_config::sendChoice(const sending_family& family, int index)
+void kr40t_config::sendChoice(const sending_family &family, int index)
 {
     if (index >= 0)
         sendValue(family, index + 1);
 }
 
 // The spin box of a pair sends; its slider follows without sending.
-void kr40t_config::sendPairedValue(const sending_family& family, int value, const char* sliderTemplate)
+void kr40t_config::sendPairedValue(const sending_family &family, int value, const char *sliderTemplate)
 {
     const QString index = senderIndex(family.pattern);
     if (index.isEmpty())
         return;
     sendBody(QString::fromLatin1(family.body).arg(index) + QString::number(value));
     writeBlocked(controls.find<QSlider>(QString::fromLatin1(sliderTemplate).arg(index)),
-        [value](QSlider* slider) { slider->setValue(value); });
+                 [value](QSlider *slider) { slider->setValue(value); });
 }
 
 // A slider moves its spin box with signals open, so the spin box's handler
 // sends (only when the value really changes).
-void kr40t_config::followSlider(const QRegularExpression& sliderPattern, const char* spinBoxTemplate, int value)
+void kr40t_config::followSlider(const QRegularExpression &sliderPattern, const char *spinBoxTemplate, int value)
 {
     const QString index = senderIndex(sliderPattern);
     if (index.isEmpty())
         return;
-    if (auto* spinBox = controls.find<QSpinBox>(QString::fromLatin1(spinBoxTemplate).arg(index)))
+    if (auto *spinBox = controls.find<QSpinBox>(QString::fromLatin1(spinBoxTemplate).arg(index)))
         spinBox->setValue(value);
 }
 
-void kr40t_config::flagNameEdit(const QRegularExpression& pattern, bool* flags, int count)
+void kr40t_config::flagNameEdit(const QRegularExpression &pattern, bool *flags, int count)
 {
     const int n = senderIndex(pattern).toInt();
     if (n >= 1 && n <= count)
@@ -101,15 +101,15 @@ void kr40t_config::flagNameEdit(const QRegularExpression& pattern, bool* flags, 
 // Sends an edited name as <letters><n>N"<name>" and writes it into the
 // family's model; returns the index text when it was sent. The flag is
 // cleared whether the field was found or not.
-QString kr40t_config::sendEditedName(
-    const QRegularExpression& pattern, const char* letters, bool* flags, int count, QStringListModel& model)
+QString kr40t_config::sendEditedName(const QRegularExpression &pattern, const char *letters, bool *flags, int count,
+                                     QStringListModel &model)
 {
     const QString index = senderIndex(pattern);
     const int n = index.toInt();
     if (n < 1 || n > count || !flags[n - 1])
         return QString();
     QString sent;
-    if (auto* field = controls.find<QLineEdit>(sender()->objectName())) {
+    if (auto *field = controls.find<QLineEdit>(sender()->objectName())) {
         const QString text = field->text();
         sendBody(QLatin1String(letters) + index + QLatin1String("N\"") + commandName(text) + QLatin1Char('"'));
         model.setData(model.index(n - 1), text);
@@ -119,7 +119,7 @@ QString kr40t_config::sendEditedName(
     return sent;
 }
 
-int kr40t_config::currentRow(const QListView* list) const
+int kr40t_config::currentRow(const QListView *list) const
 {
     return list ? list->currentIndex().row() : -1;
 }

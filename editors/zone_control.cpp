@@ -16,91 +16,91 @@
 namespace {
 // The Zone Setup spin box a remote slider drives, and the slider's label.
 struct remote_slider {
-    const char* spinBoxPrefix;
-    QSlider* Ui_kr40t_config::*slider;
-    QLabel* Ui_kr40t_config::*label;
+    const char *spinBoxPrefix;
+    QSlider *Ui_kr40t_config::*slider;
+    QLabel *Ui_kr40t_config::*label;
 };
 const remote_slider remoteSliders[] = {
-    { "spinBoxZoneVol_", &Ui_kr40t_config::verticalSliderControlVol, &Ui_kr40t_config::labelControlVol },
-    { "spinBoxZoneBass_", &Ui_kr40t_config::verticalSliderControlBass, &Ui_kr40t_config::labelControlBass },
-    { "spinBoxZoneTreb_", &Ui_kr40t_config::verticalSliderControlTreble, &Ui_kr40t_config::labelControlTreble },
+    {"spinBoxZoneVol_", &Ui_kr40t_config::verticalSliderControlVol, &Ui_kr40t_config::labelControlVol},
+    {"spinBoxZoneBass_", &Ui_kr40t_config::verticalSliderControlBass, &Ui_kr40t_config::labelControlBass},
+    {"spinBoxZoneTreb_", &Ui_kr40t_config::verticalSliderControlTreble, &Ui_kr40t_config::labelControlTreble},
 };
 
 // The control of the zone selected on this page; null when there is none.
 template <class Control>
-Control* selectedZoneControl(
-    const control_index& controls, const QListView* zones, const char* prefix, const char* suffix = "")
+Control *selectedZoneControl(const control_index &controls, const QListView *zones, const char *prefix,
+                             const char *suffix = "")
 {
     return controls.find<Control>(controlName(prefix, zones->currentIndex().row() + 1, suffix));
 }
 
 struct remote_box {
-    const char* suffix;
-    QCheckBox* Ui_kr40t_config::*box;
+    const char *suffix;
+    QCheckBox *Ui_kr40t_config::*box;
 };
 const remote_box remoteBoxes[] = {
-    { "Loudness", &Ui_kr40t_config::checkBoxControlLoudness },
-    { "Mute", &Ui_kr40t_config::checkBoxControlMute },
+    {"Loudness", &Ui_kr40t_config::checkBoxControlLoudness},
+    {"Mute", &Ui_kr40t_config::checkBoxControlMute},
 };
 }
 
 void kr40t_config::listViewControlZoneChange(QModelIndex current)
 {
     const int n = current.row() + 1;
-    if (auto* input = controls.find<QComboBox>(controlName("comboBoxZoneInput_", n))) {
+    if (auto *input = controls.find<QComboBox>(controlName("comboBoxZoneInput_", n))) {
         const int source = input->currentIndex();
-        writeBlocked(
-            ui->listViewControlSource, [&](QListView* list) { list->setCurrentIndex(sourceModel.index(source, 0)); });
+        writeBlocked(ui->listViewControlSource,
+                     [&](QListView *list) { list->setCurrentIndex(sourceModel.index(source, 0)); });
     }
-    for (const remote_slider& remote : remoteSliders) {
-        auto* spinBox = controls.find<QSpinBox>(controlName(remote.spinBoxPrefix, n));
+    for (const remote_slider &remote : remoteSliders) {
+        auto *spinBox = controls.find<QSpinBox>(controlName(remote.spinBoxPrefix, n));
         if (!spinBox)
             continue;
         const int value = spinBox->value();
-        writeBlocked(ui->*remote.slider, [value](QSlider* slider) { slider->setValue(value); });
+        writeBlocked(ui->*remote.slider, [value](QSlider *slider) { slider->setValue(value); });
         (ui->*remote.label)->setText(QString::number(value));
     }
-    for (const remote_box& remote : remoteBoxes) {
-        auto* box = controls.find<QCheckBox>(controlName("checkBoxZone", n, remote.suffix));
+    for (const remote_box &remote : remoteBoxes) {
+        auto *box = controls.find<QCheckBox>(controlName("checkBoxZone", n, remote.suffix));
         if (!box)
             continue;
         const bool checked = box->isChecked();
-        writeBlocked(ui->*remote.box, [checked](QCheckBox* b) { b->setChecked(checked); });
+        writeBlocked(ui->*remote.box, [checked](QCheckBox *b) { b->setChecked(checked); });
     }
 }
 
 void kr40t_config::listViewControlSourceChange(QModelIndex current)
 {
-    if (auto* input = selectedZoneControl<QComboBox>(controls, ui->listViewControlZone, "comboBoxZoneInput_"))
+    if (auto *input = selectedZoneControl<QComboBox>(controls, ui->listViewControlZone, "comboBoxZoneInput_"))
         input->setCurrentIndex(current.row());
 }
 
 void kr40t_config::sliderControlVolChange(int value)
 {
-    if (auto* spinBox = selectedZoneControl<QSpinBox>(controls, ui->listViewControlZone, "spinBoxZoneVol_"))
+    if (auto *spinBox = selectedZoneControl<QSpinBox>(controls, ui->listViewControlZone, "spinBoxZoneVol_"))
         spinBox->setValue(value);
 }
 
 void kr40t_config::sliderControlBassChange(int value)
 {
-    if (auto* spinBox = selectedZoneControl<QSpinBox>(controls, ui->listViewControlZone, "spinBoxZoneBass_"))
+    if (auto *spinBox = selectedZoneControl<QSpinBox>(controls, ui->listViewControlZone, "spinBoxZoneBass_"))
         spinBox->setValue(value);
 }
 
 void kr40t_config::sliderControlTrebleChange(int value)
 {
-    if (auto* spinBox = selectedZoneControl<QSpinBox>(controls, ui->listViewControlZone, "spinBoxZoneTreb_"))
+    if (auto *spinBox = selectedZoneControl<QSpinBox>(controls, ui->listViewControlZone, "spinBoxZoneTreb_"))
         spinBox->setValue(value);
 }
 
 void kr40t_config::checkBoxControlMuteChange(bool checked)
 {
-    if (auto* box = selectedZoneControl<QCheckBox>(controls, ui->listViewControlZone, "checkBoxZone", "Mute"))
+    if (auto *box = selectedZoneControl<QCheckBox>(controls, ui->listViewControlZone, "checkBoxZone", "Mute"))
         box->setChecked(checked);
 }
 
 void kr40t_config::checkBoxControlLoudnessChange(bool checked)
 {
-    if (auto* box = selectedZoneControl<QCheckBox>(controls, ui->listViewControlZone, "checkBoxZone", "Loudness"))
+    if (auto *box = selectedZoneControl<QCheckBox>(controls, ui->listViewControlZone, "checkBoxZone", "Loudness"))
         box->setChecked(checked);
 }
