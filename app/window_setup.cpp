@@ -10,7 +10,11 @@
 
 #include "app/blocked_write.h"
 #include "app/control_names.h"
+<<<<<<< HEAD
 #include "editors/name_length_delegate.h"
+=======
+#include "editors/address_fields.h"
+>>>>>>> panel
 #include "graph/filter_graph.h"
 #include "link/console.h"
 #include "link/serial_dialog.h"
@@ -267,6 +271,7 @@ void kr40t_config::wireNetwork()
     connect(ui->lineEditNetworkMask, SIGNAL(editingFinished()), this, SLOT(lineEditNetworkMaskChange()));
     connect(ui->lineEditNetworkMask, SIGNAL(textEdited(QString)), this, SLOT(lineEditNetworkMaskChangeFlag()));
     connect(ui->checkBoxNetworkDHCP, SIGNAL(toggled(bool)), ui->groupBoxNetwork, SLOT(setDisabled(bool)));
+    widenAddressFields({ ui->lineEditNetworkIP, ui->lineEditNetworkMask, ui->lineEditNetworkGateway });
 }
 
 void kr40t_config::wireScenes()

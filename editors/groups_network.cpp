@@ -1,10 +1,13 @@
 // Handlers of the Groups/Network page.
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QListView>
 
 #include "app/blocked_write.h"
 #include "app/control_names.h"
 #include "app/kr40t_config.h"
+#include "editors/address_fields.h"
 #include "editors/change_frame.h"
 #include "editors/group_commands.h"
 #include "ui_kr40t_config.h"
@@ -59,38 +62,74 @@ void kr40t_config::on_pushButtonGroupZoneRemove_clicked()
         sendBody(body);
 }
 
-void kr40t_config::checkBoxNetworkDHCPChange(bool)
+void kr40t_config::checkBoxNetworkDHCPChange(bool checked)
 {
+    sendBody(QLatin1String(checked ? "DHCP1" : "DHCP0"));
 }
 
-void kr40t_config::checkBoxNetworkSDDPChange(bool)
+void kr40t_config::checkBoxNetworkSDDPChange(bool checked)
 {
+    sendBody(QLatin1String(checked ? "SDDP1" : "SDDP0"));
 }
 
+// An address goes out whole or not at all: send-all emits editingFinished()
+// itself, past the mask that otherwise holds it back, and an incomplete
+// address committed to the unit could leave it unreachable. The flag stays
+// set until the address goes.
 void kr40t_config::lineEditNetworkIPChange()
 {
+    if (!networkIPEdited || !ui->lineEditNetworkIP->hasAcceptableInput())
+        return;
+    sendBody(QStringLiteral("IP") + ui->lineEditNetworkIP->text());
+    networkIPEdited = false;
 }
 
 void kr40t_config::lineEditNetworkIPChangeFlag()
 {
+    networkIPEdited = true;
 }
 
 void kr40t_config::lineEditNetworkGatewayChange()
 {
+    if (!networkGatewayEdited || !ui->lineEditNetworkGateway->hasAcceptableInput())
+        return;
+    sendBody(QStringLiteral("GW") + ui->lineEditNetworkGateway->text());
+    networkGatewayEdited = false;
 }
 
 void kr40t_config::lineEditNetworkGatewayChangeFlag()
 {
+    networkGatewayEdited = true;
 }
 
 void kr40t_config::lineEditNetworkMaskChange()
 {
+    if (!networkMaskEdited || !ui->lineEditNetworkMask->hasAcceptableInput())
+        return;
+    sendBody(QStringLiteral("NM") + ui->lineEditNetworkMask->text());
+    networkMaskEdited = false;
 }
 
 void kr40t_config::lineEditNetworkMaskChangeFlag()
 {
+    networkMaskEdited = true;
 }
 
 void kr40t_config::on_pushButtonNetworkCommit_clicked()
 {
+    sendBody(QStringLiteral("EC"));
+}
+
+void widenAddressFields(std::initializer_list<QLineEdit*> fields)
+{
+    for (QLineEdit* field : fields) {
+        // The font comes from the application style sheet, applied on polish.
+        field->ensurePolished();
+        const QFontMetrics metrics(field->font());
+        // The size hint is the room for 17 "x" plus the frame, the inner
+        // margins and the clear button; keep those, room for the address.
+        const int chrome = field->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+        const int cursor = 1;
+        field->setMinimumWidth(chrome + metrics.horizontalAdvance(QStringLiteral("255.255.255.255")) + cursor);
+    }
 }
