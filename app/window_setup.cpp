@@ -10,11 +10,8 @@
 
 #include "app/blocked_write.h"
 #include "app/control_names.h"
-<<<<<<< HEAD
-#include "editors/name_length_delegate.h"
-=======
 #include "editors/address_fields.h"
->>>>>>> panel
+#include "editors/name_length_delegate.h"
 #include "graph/filter_graph.h"
 #include "link/console.h"
 #include "link/serial_dialog.h"
