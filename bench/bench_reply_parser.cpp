@@ -1,4 +1,6 @@
 #include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include "support/window_fixture.h"
@@ -11,6 +13,7 @@ class bench_reply_parser : public QObject
 private slots:
     void receiveAll_data();
     void receiveAll();
+    void receiveAllOverTcp();
 };
 
 static QByteArrayList receiveAllReplies(int unit)
@@ -99,6 +102,38 @@ void bench_reply_parser::receiveAll()
     }
     const qint64 elapsed = qMax<qint64>(timer.elapsed(), 1);
     qInfo("%d lines per answer, %.0f lines per second", int(lines.size()), parsed * 1000.0 / elapsed);
+}
+
+// The whole path of a line that arrives over TCP: the receive buffer, the
+// console, the status bar and the parser, with the answer sent in one write.
+// Listens on 127.0.0.1:23; run it inside the private network namespace.
+void bench_reply_parser::receiveAllOverTcp()
+{
+    window_fixture f;
+    QTcpServer server;
+    QVERIFY2(server.listen(QHostAddress::LocalHost, 23), qPrintable(server.errorString()));
+    QMetaObject::invokeMethod(&f.window(), "openTelnetPort", Q_ARG(QString, QStringLiteral("127.0.0.1")));
+    QVERIFY(server.waitForNewConnection(5000));
+    QTcpSocket *peer = server.nextPendingConnection();
+
+    QByteArray answer;
+    const QByteArrayList lines = receiveAllReplies(1);
+    for (const QByteArray &line : lines)
+        answer += line + "\n";
+    int received = 0;
+    connect(&f.window(), &kr40t_config::sendReceivedData, [&received] { ++received; });
+
+    const int answers = 5;
+    QElapsedTimer timer;
+    timer.start();
+    for (int n = 0; n < answers; ++n) {
+        peer->write(answer);
+        peer->flush();
+        QTRY_COMPARE_WITH_TIMEOUT(received, int(lines.size()) * (n + 1), 60000);
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    qInfo("%d lines per answer over TCP, %.0f lines per second end to end", int(lines.size()),
+          received / seconds);
 }
 
 QTEST_MAIN(bench_reply_parser)
