@@ -14,6 +14,7 @@
 #include "link/line_buffer.h"
 
 class QLabel;
+class QLineEdit;
 class QListView;
 class QRegularExpression;
 class QSerialPort;
@@ -201,6 +202,9 @@ private:
     QString sendEditedName(const QRegularExpression &pattern, const char *letters, bool *flags, int count,
                            QStringListModel &model);
     int currentRow(const QListView *list) const;
+
+    // The address fields' shared send step (editors/groups_network.cpp).
+    void sendEditedAddress(const QLineEdit *field, bool &edited, const char *letters);
 
     void delay(int milliseconds);
     void sendCommand(const QByteArray &command);

@@ -72,16 +72,9 @@ void kr40t_config::checkBoxNetworkSDDPChange(bool checked)
     sendBody(QLatin1String(checked ? "SDDP1" : "SDDP0"));
 }
 
-// An address goes out whole or not at all: send-all emits editingFinished()
-// itself, past the mask that otherwise holds it back, and an incomplete
-// address committed to the unit could leave it unreachable. The flag stays
-// set until the address goes.
 void kr40t_config::lineEditNetworkIPChange()
 {
-    if (!networkIPEdited || !ui->lineEditNetworkIP->hasAcceptableInput())
-        return;
-    sendBody(QStringLiteral("IP") + ui->lineEditNetworkIP->text());
-    networkIPEdited = false;
+    sendEditedAddress(ui->lineEditNetworkIP, networkIPEdited, "IP");
 }
 
 void kr40t_config::lineEditNetworkIPChangeFlag()
@@ -91,10 +84,7 @@ void kr40t_config::lineEditNetworkIPChangeFlag()
 
 void kr40t_config::lineEditNetworkGatewayChange()
 {
-    if (!networkGatewayEdited || !ui->lineEditNetworkGateway->hasAcceptableInput())
-        return;
-    sendBody(QStringLiteral("GW") + ui->lineEditNetworkGateway->text());
-    networkGatewayEdited = false;
+    sendEditedAddress(ui->lineEditNetworkGateway, networkGatewayEdited, "GW");
 }
 
 void kr40t_config::lineEditNetworkGatewayChangeFlag()
@@ -104,15 +94,24 @@ void kr40t_config::lineEditNetworkGatewayChangeFlag()
 
 void kr40t_config::lineEditNetworkMaskChange()
 {
-    if (!networkMaskEdited || !ui->lineEditNetworkMask->hasAcceptableInput())
-        return;
-    sendBody(QStringLiteral("NM") + ui->lineEditNetworkMask->text());
-    networkMaskEdited = false;
+    sendEditedAddress(ui->lineEditNetworkMask, networkMaskEdited, "NM");
 }
 
 void kr40t_config::lineEditNetworkMaskChangeFlag()
 {
     networkMaskEdited = true;
+}
+
+// An address goes out whole or not at all: send-all emits editingFinished()
+// itself, past the mask that otherwise holds it back, and an incomplete
+// address committed to the unit could leave it unreachable. The flag stays
+// set until the address goes.
+void kr40t_config::sendEditedAddress(const QLineEdit *field, bool &edited, const char *letters)
+{
+    if (!edited || !field->hasAcceptableInput())
+        return;
+    sendBody(QLatin1String(letters) + field->text());
+    edited = false;
 }
 
 void kr40t_config::on_pushButtonNetworkCommit_clicked()
