@@ -2,11 +2,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QNetworkInterface>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
 
+#include "sim/private_network.h"
 #include "support/message_box_closer.h"
 #include "support/sim_process.h"
 #include "support/window_fixture.h"
@@ -107,9 +107,8 @@ void tst_end_to_end::commitMakesTheUnitCloseTheConnection()
 
 void tst_end_to_end::discoveryListsTheUnit()
 {
-    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces())
-        if (!(i.flags() & QNetworkInterface::IsLoopBack) && (i.flags() & QNetworkInterface::IsUp))
-            QSKIP("SDDP runs only inside a private network namespace");
+    if (!sim::interfaceBeyondLoopback().isEmpty())
+        QSKIP("SDDP runs only inside a private network namespace");
     sim_process sim({"--sddp"});
     QVERIFY2(sim.ready(), qPrintable(sim.errors()));
 

@@ -6,6 +6,7 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include "sim/private_network.h"
 #include "sim/sddp_responder.h"
 #include "sim/serial_end.h"
 #include "sim/sim_unit.h"
@@ -48,14 +49,9 @@ static void send(QIODevice &device, const QByteArray &bytes)
         port->flush();
 }
 
-static bool onlyLoopbackIsUp()
+static bool onlyLoopback()
 {
-    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
-        if (interface.flags().testFlag(QNetworkInterface::IsUp)
-            && !interface.flags().testFlag(QNetworkInterface::IsLoopBack))
-            return false;
-    }
-    return true;
+    return sim::interfaceBeyondLoopback().isEmpty();
 }
 
 class tst_sim_ends : public QObject
@@ -73,6 +69,7 @@ private slots:
     void programRejectsBadOptions();
     void sddpAnswersSearchesAndAnnounces();
     void sddpRefusedOutsidePrivateNetwork();
+    void sddpRefusedBesideAnInterfaceThatIsDown();
 };
 
 void tst_sim_ends::framesAcrossReads_data()
@@ -259,7 +256,7 @@ void tst_sim_ends::programRejectsBadOptions()
 
 void tst_sim_ends::sddpAnswersSearchesAndAnnounces()
 {
-    if (!onlyLoopbackIsUp())
+    if (!onlyLoopback())
         QSKIP("SDDP runs only inside a private network namespace");
     QNetworkInterface loopback;
     for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
@@ -305,8 +302,8 @@ void tst_sim_ends::sddpAnswersSearchesAndAnnounces()
 
 void tst_sim_ends::sddpRefusedOutsidePrivateNetwork()
 {
-    if (onlyLoopbackIsUp())
-        QSKIP("only loopback is up here");
+    if (onlyLoopback())
+        QSKIP("loopback is the only interface here");
     sim::sddp_responder responder(QHostAddress::LocalHost, 1);
     QVERIFY(!responder.start());
     QVERIFY2(responder.errorString().contains("private network namespace"), qPrintable(responder.errorString()));
@@ -318,6 +315,25 @@ void tst_sim_ends::sddpRefusedOutsidePrivateNetwork()
     QCOMPARE(sim.exitCode(), 1);
     QCOMPARE(sim.readAllStandardOutput(), QByteArray());
     QVERIFY(sim.readAllStandardError().startsWith("kr40t-sim: SDDP refused: network interface "));
+}
+
+// An interface counts even while it is down: it may be brought up later.
+void tst_sim_ends::sddpRefusedBesideAnInterfaceThatIsDown()
+{
+    // A network namespace of its own, with a tap interface (down) beside loopback.
+    const QString script = QStringLiteral(
+        "unshare -n true 2>/dev/null || exit 77\n"
+        "exec unshare -n sh -c 'ip tuntap add kr40t-down mode tap 2>/dev/null || exit 77\n"
+        "exec \"$0\" --sddp --port 0' \"$0\"");
+    QProcess sim;
+    sim.start(QStringLiteral("sh"), {"-c", script, QStringLiteral(KR40T_SIM_PROGRAM)});
+    QVERIFY(sim.waitForFinished(5000));
+    if (sim.exitCode() == 77)
+        QSKIP("no network namespace with a tap interface can be made here");
+    QCOMPARE(sim.exitCode(), 1);
+    QCOMPARE(sim.readAllStandardOutput(), QByteArray());
+    const QByteArray error = sim.readAllStandardError();
+    QVERIFY2(error.startsWith("kr40t-sim: SDDP refused: network interface kr40t-down "), error.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_sim_ends)
