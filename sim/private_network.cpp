@@ -7,8 +7,7 @@ namespace sim {
 QString interfaceBeyondLoopback()
 {
     for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
-        const QNetworkInterface::InterfaceFlags flags = interface.flags();
-        if (flags.testFlag(QNetworkInterface::IsUp) && !flags.testFlag(QNetworkInterface::IsLoopBack))
+        if (!interface.flags().testFlag(QNetworkInterface::IsLoopBack))
             return interface.name();
     }
     return QString();

@@ -22,7 +22,7 @@ bool sddp_responder::start()
 {
     const QString outside = interfaceBeyondLoopback();
     if (!outside.isEmpty()) {
-        error = QStringLiteral("SDDP refused: network interface %1 is up; SDDP runs only inside a private "
+        error = QStringLiteral("SDDP refused: network interface %1 exists; SDDP runs only inside a private "
                                "network namespace (unshare -n) where loopback is the only interface")
                     .arg(outside);
         return false;

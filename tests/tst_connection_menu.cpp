@@ -26,15 +26,20 @@ private slots:
     void consoleCollectsTrafficFromTheStart();
 };
 
-// Runs `act` on the modal dialog that triggering `action` opens.
+// Runs `act` on the modal dialog that triggering `action` opens, as soon as
+// the dialog is up.
 static void onModalDialog(QAction *action, std::function<void(QDialog *)> act)
 {
-    QTimer::singleShot(50, [act] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(dialog);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&poll, act] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            poll.stop();
+            act(dialog);
+        }
     });
+    poll.start(5);
     action->trigger();
+    QVERIFY2(!poll.isActive(), "no modal dialog came up");
 }
 
 void tst_connection_menu::cancellingRestoresTheCheckedState_data()
@@ -90,7 +95,7 @@ void tst_connection_menu::serialOkOpensThePort()
 void tst_connection_menu::networkOkConnects()
 {
     sim_process sim({});
-    QVERIFY2(sim.ready(), qPrintable(sim.errors()));
+    QVERIFY2(sim.ready(), qPrintable(sim.log()));
     window_fixture f;
     auto *item = f.control<QAction>("actionTelnet");
     onModalDialog(item, [](QDialog *dialog) {

@@ -74,22 +74,29 @@ struct tcp_peer
             connection = server.nextPendingConnection();
         return connection;
     }
-    QByteArray readFor(int ms)
+    // What arrives until `last` has come (a later frame that shows what
+    // came before it is all there is).
+    QByteArray readUntil(const QByteArray &last)
     {
         QByteArray bytes;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            connection->waitForReadyRead(10);
+        const bool arrived = QTest::qWaitFor([&] {
             bytes += connection->readAll();
-        }
-        return bytes;
+            return bytes.contains(last);
+        }, 5000);
+        return arrived ? bytes : "timed out waiting for " + last + " after: " + bytes;
     }
     void send(const QByteArray &bytes)
     {
         connection->write(bytes);
         connection->flush();
+    }
+    // Sends the bytes and waits until the window's socket has read them, so
+    // that each send is a read of its own.
+    bool sendRead(const QByteArray &bytes, QSignalSpy &windowReads)
+    {
+        const int before = windowReads.count();
+        send(bytes);
+        return QTest::qWaitFor([&] { return windowReads.count() > before; }, 5000);
     }
 };
 
@@ -132,7 +139,8 @@ void tst_device_links::tcpLinkSendsCommandsUnframedAndUnterminated()
 
     f.probe().sendCommand("[U1Z3V-20]");
     f.probe().sendCommand(QString::fromUtf8("[U1Z1N\"Küche\"]").toUtf8());
-    QCOMPARE(peer.readFor(300), QByteArray("[U1Z3V-20][U1Z1N\"K\xc3\xbc" "che\"]"));
+    f.probe().sendCommand("[U1XQ]");
+    QCOMPARE(peer.readUntil("[U1XQ]"), QByteArray("[U1Z3V-20][U1Z1N\"K\xc3\xbc" "che\"][U1XQ]"));
 }
 
 void tst_device_links::tcpLinesAreCutAtNewlines_data()
@@ -161,15 +169,13 @@ void tst_device_links::tcpLinesAreCutAtNewlines()
     QVERIFY(peer.listen());
     window_fixture f;
     QSignalSpy receivedSpy(&f.window(), &kr40t_config::sendReceivedData);
+    QSignalSpy windowReads(f.probe().telnetSocket(), &QIODevice::readyRead);
     openTelnet(f, QStringLiteral("127.0.0.1"));
     QVERIFY(peer.accept());
 
-    for (const QByteArray &chunk : chunks) {
-        peer.send(chunk);
-        QTest::qWait(100);
-    }
-    QTRY_COMPARE(received(receivedSpy), lines);
-    QTest::qWait(100);
+    // The window has read every chunk: each line it makes of them is out.
+    for (const QByteArray &chunk : chunks)
+        QVERIFY(peer.sendRead(chunk, windowReads));
     QCOMPARE(received(receivedSpy), lines);
     QCOMPARE(f.window().statusBar()->currentMessage(), QStringLiteral("Receive from network: ") + lines.last());
 }
@@ -244,10 +250,11 @@ void tst_device_links::serialBytesWaitAcrossReopen()
 
     window_fixture f;
     QSignalSpy receivedSpy(&f.window(), &kr40t_config::sendReceivedData);
+    QSignalSpy windowReads(f.probe().serialPort(), &QIODevice::readyRead);
     openSerial(f, pty.programEnd());
     device.write("U1Z3");
     device.flush();
-    QTest::qWait(200);
+    QTRY_VERIFY(!windowReads.isEmpty());
     QVERIFY(receivedSpy.isEmpty());
 
     openSerial(f, pty.programEnd());
@@ -275,8 +282,8 @@ void tst_device_links::failedSerialOpen()
 
 void tst_device_links::openingOneLinkClosesTheOther()
 {
-    pty_pair pty;
-    if (!pty.ready())
+    serial_peer serial;
+    if (!serial.ready())
         QSKIP("socat is not available");
     tcp_peer peer;
     QVERIFY(peer.listen());
@@ -285,12 +292,14 @@ void tst_device_links::openingOneLinkClosesTheOther()
     QVERIFY(peer.accept());
 
     message_box_closer boxes;
-    openSerial(f, pty.programEnd());
+    openSerial(f, serial.pty.programEnd());
     QVERIFY(f.control<QAction>("actionSerial")->isChecked());
     QVERIFY(!f.control<QAction>("actionTelnet")->isChecked());
     QTRY_COMPARE(peer.connection->state(), QAbstractSocket::UnconnectedState);
     f.probe().sendCommand("[U1XQ]");
-    QTest::qWait(100);
+    QByteArray arrived;
+    QTRY_COMPARE((arrived += serial.device.readAll()), QByteArray("[U1XQ]"));
+    QVERIFY(peer.connection->readAll().isEmpty());
     QVERIFY(boxes.seen.isEmpty());
 }
 
@@ -308,12 +317,14 @@ void tst_device_links::nothingReachesALinkWhileAFileIsSaved()
     f.probe().sendCommand("[U1Z3V-20]");
     f.probe().sendCommand("[U1Z3M1]");
     f.probe().closeConfigFile();
+    QCOMPARE(f.sent(), (QStringList{"[U1Z3V-20]", "[U1Z3M1]"}));
 
-    QCOMPARE(peer.readFor(300), QByteArray());
+    // The first command after saving is the first the link gets.
+    f.probe().sendCommand("[U1XQ]");
+    QCOMPARE(peer.readUntil("[U1XQ]"), QByteArray("[U1XQ]"));
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("[U1Z3V-20]\n[U1Z3M1]\n"));
-    QCOMPARE(f.sent(), (QStringList{"[U1Z3V-20]", "[U1Z3M1]"}));
 }
 
 void tst_device_links::overlongLineIsDroppedWhole()
@@ -322,14 +333,13 @@ void tst_device_links::overlongLineIsDroppedWhole()
     QVERIFY(peer.listen());
     window_fixture f;
     QSignalSpy receivedSpy(&f.window(), &kr40t_config::sendReceivedData);
+    QSignalSpy windowReads(f.probe().telnetSocket(), &QIODevice::readyRead);
     openTelnet(f, QStringLiteral("127.0.0.1"));
     QVERIFY(peer.accept());
 
     peer.send("U1Z1M1\n");
-    for (int i = 0; i < 20; ++i) {
-        peer.send(QByteArray(1000, 'x'));
-        QTest::qWait(5);
-    }
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(peer.sendRead(QByteArray(1000, 'x'), windowReads));
     peer.send("tail of the long line\nU1Z3M1\n");
     QTRY_COMPARE(received(receivedSpy), (QStringList{"U1Z1M1", "U1Z3M1"}));
 }

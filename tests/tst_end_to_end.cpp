@@ -2,11 +2,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QNetworkInterface>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
 
+#include "sim/private_network.h"
 #include "support/message_box_closer.h"
 #include "support/sim_process.h"
 #include "support/window_fixture.h"
@@ -43,7 +43,7 @@ void tst_end_to_end::settingsRoundTripThroughTheUnit()
 {
     QFETCH(bool, viaSerial);
     sim_process sim({"--serial"});
-    QVERIFY2(sim.ready(), qPrintable(sim.errors()));
+    QVERIFY2(sim.ready(), qPrintable(sim.log()));
 
     window_fixture f;
     if (viaSerial)
@@ -75,14 +75,14 @@ void tst_end_to_end::settingsRoundTripThroughTheUnit()
 void tst_end_to_end::serialEndAnswersTheQuery()
 {
     sim_process sim({"--serial"});
-    QVERIFY2(sim.ready(), qPrintable(sim.errors()));
+    QVERIFY2(sim.ready(), qPrintable(sim.log()));
     window_fixture f;
     QSignalSpy received(&f.window(), &kr40t_config::sendReceivedData);
     QMetaObject::invokeMethod(&f.window(), "openSerialPort", Q_ARG(QString, sim.serial()));
 
     f.probe().sendCommand("[U1SERIAL0]");
     f.probe().sendCommand("[U1XQ]");
-    QTest::qWait(500);
+    QTRY_VERIFY(sim.log().contains("serial: [U1XQ] not answered: serial responses are off"));
     QVERIFY(received.isEmpty());
 
     f.probe().sendCommand("[U1SERIAL1]");
@@ -94,7 +94,7 @@ void tst_end_to_end::serialEndAnswersTheQuery()
 void tst_end_to_end::commitMakesTheUnitCloseTheConnection()
 {
     sim_process sim({});
-    QVERIFY2(sim.ready(), qPrintable(sim.errors()));
+    QVERIFY2(sim.ready(), qPrintable(sim.log()));
     window_fixture f;
     openTelnet(f, QStringLiteral("127.0.0.1"));
     QVERIFY(f.control<QAction>("actionTelnet")->isChecked());
@@ -107,11 +107,10 @@ void tst_end_to_end::commitMakesTheUnitCloseTheConnection()
 
 void tst_end_to_end::discoveryListsTheUnit()
 {
-    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces())
-        if (!(i.flags() & QNetworkInterface::IsLoopBack) && (i.flags() & QNetworkInterface::IsUp))
-            QSKIP("SDDP runs only inside a private network namespace");
+    if (!sim::interfaceBeyondLoopback().isEmpty())
+        QSKIP("SDDP runs only inside a private network namespace");
     sim_process sim({"--sddp"});
-    QVERIFY2(sim.ready(), qPrintable(sim.errors()));
+    QVERIFY2(sim.ready(), qPrintable(sim.log()));
 
     window_fixture f;
     auto *list = f.control<QListWidget>("listWidget");

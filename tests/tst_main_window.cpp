@@ -14,6 +14,7 @@ class tst_main_window : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void titleAndStyleSheet();
     void actionTable_data();
     void actionTable();
@@ -24,7 +25,17 @@ private slots:
     void unitActionWithoutDigitChangesNothing();
     void statusBarLabels();
     void pages();
+
+private:
+    // One window for the tests that only read what the window set up; tests
+    // that change it build their own.
+    std::unique_ptr<window_fixture> built;
 };
+
+void tst_main_window::initTestCase()
+{
+    built = std::make_unique<window_fixture>();
+}
 
 static QLabel *permanentLabel(window_fixture &f, int index)
 {
@@ -36,7 +47,7 @@ static QLabel *permanentLabel(window_fixture &f, int index)
 
 void tst_main_window::titleAndStyleSheet()
 {
-    window_fixture f;
+    window_fixture &f = *built;
     QCOMPARE(f.window().windowTitle(), QStringLiteral("KR-40T Setup Utility - Version 2.3"));
     QCOMPARE(f.window().objectName(), QStringLiteral("kr40t_config"));
     QCOMPARE(qApp->styleSheet(),
@@ -90,7 +101,7 @@ void tst_main_window::actionTable()
     QFETCH(bool, enabled);
     QFETCH(QString, statusTip);
 
-    window_fixture f;
+    window_fixture &f = *built;
     auto *action = f.control<QAction>(QTest::currentDataTag());
     QVERIFY(action);
     QCOMPARE(action->parent(), &f.window());
@@ -109,7 +120,7 @@ void tst_main_window::actionTable()
 
 void tst_main_window::menus()
 {
-    window_fixture f;
+    window_fixture &f = *built;
     const QList<QAction *> menuActions = f.window().menuBar()->actions();
     QStringList titles;
     for (QAction *a : menuActions)
@@ -178,7 +189,7 @@ void tst_main_window::unitActionWithoutDigitChangesNothing()
 
 void tst_main_window::statusBarLabels()
 {
-    window_fixture f;
+    window_fixture &f = *built;
     QCOMPARE(permanentLabel(f, 0)->text(), QStringLiteral("Unit 1"));
     QCOMPARE(permanentLabel(f, 1)->text(), QStringLiteral("No Connection"));
     QVERIFY(f.window().statusBar()->isSizeGripEnabled());
@@ -186,7 +197,7 @@ void tst_main_window::statusBarLabels()
 
 void tst_main_window::pages()
 {
-    window_fixture f;
+    window_fixture &f = *built;
     auto *tabs = f.control<QTabWidget>("tabWidget");
     QVERIFY(tabs);
     const QStringList names{"tabSourceSetup", "tabOutputSetup", "tabZoneSetup", "tabScenes", "tabOverrides",

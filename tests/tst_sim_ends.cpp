@@ -2,29 +2,31 @@
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QSerialPort>
+#include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QUdpSocket>
 #include <QtTest>
 
+#include "sim/private_network.h"
 #include "sim/sddp_responder.h"
 #include "sim/serial_end.h"
 #include "sim/sim_unit.h"
 #include "sim/tcp_end.h"
 
-// What a device delivers until it has been quiet for a while.
-static QByteArray collect(QIODevice &device, int quietMs = 300)
+// The whole answer of `unit` to a query: what the device delivers until it
+// holds as many bytes as the unit's reply lines (empty after 5 s without).
+static QByteArray answer(QIODevice &device, const sim::sim_unit &unit)
 {
     QByteArray bytes;
-    QElapsedTimer quiet;
-    quiet.start();
-    while (quiet.elapsed() < quietMs) {
-        QTest::qWait(10);
-        const QByteArray more = device.readAll();
-        if (!more.isEmpty()) {
-            bytes += more;
-            quiet.restart();
-        }
-    }
+    auto arrived = [&](int size) {
+        return QTest::qWaitFor([&] {
+            bytes += device.readAll();
+            return bytes.size() >= size;
+        }, 5000);
+    };
+    // Once the answer begins, the unit has applied all that came before the query.
+    if (!arrived(1) || !arrived(unit.replyLines().size()))
+        return QByteArray();
     return bytes;
 }
 
@@ -48,15 +50,38 @@ static void send(QIODevice &device, const QByteArray &bytes)
         port->flush();
 }
 
-static bool onlyLoopbackIsUp()
+static bool onlyLoopback()
 {
-    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
-        if (interface.flags().testFlag(QNetworkInterface::IsUp)
-            && !interface.flags().testFlag(QNetworkInterface::IsLoopBack))
-            return false;
-    }
-    return true;
+    return sim::interfaceBeyondLoopback().isEmpty();
 }
+
+// Counts the reads of the unit's serial end, so that a test knows when the
+// unit has taken what it wrote.
+class serial_reads
+{
+public:
+    explicit serial_reads(sim::serial_end &serial)
+    {
+        for (QSocketNotifier *notifier : serial.findChildren<QSocketNotifier *>()) {
+            if (notifier->type() == QSocketNotifier::Read)
+                spy = std::make_unique<QSignalSpy>(notifier, SIGNAL(activated(int)));
+        }
+    }
+
+    bool ready() const { return spy && spy->isValid(); }
+
+    // Writes the bytes to the port and waits until the unit has read from
+    // them (in one read when they fit its 4 KiB buffer).
+    bool write(QSerialPort &port, const QByteArray &bytes)
+    {
+        const int before = spy->count();
+        send(port, bytes);
+        return QTest::qWaitFor([&] { return spy->count() > before; }, 5000);
+    }
+
+private:
+    std::unique_ptr<QSignalSpy> spy;
+};
 
 class tst_sim_ends : public QObject
 {
@@ -73,6 +98,7 @@ private slots:
     void programRejectsBadOptions();
     void sddpAnswersSearchesAndAnnounces();
     void sddpRefusedOutsidePrivateNetwork();
+    void sddpRefusedBesideAnInterfaceThatIsDown();
 };
 
 void tst_sim_ends::framesAcrossReads_data()
@@ -99,16 +125,18 @@ void tst_sim_ends::framesAcrossReads()
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
     sim::sim_unit unit(1);
-    sim::tcp_end network(unit);
-    QVERIFY(network.listen(QHostAddress::LocalHost, 0));
-    QTcpSocket client;
-    QVERIFY(connectTo(client, network.port()));
-    for (const QByteArray &bytes : writes) {
-        send(client, bytes);
-        QTest::qWait(30);
-    }
-    send(client, "[U1XQ]");
-    const QStringList reply = lines(collect(client));
+    sim::serial_end serial(unit);
+    QVERIFY2(serial.open(), qPrintable(serial.errorString()));
+    serial_reads reads(serial);
+    QVERIFY(reads.ready());
+    QSerialPort port;
+    port.setPortName(serial.path());
+    QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(port.errorString()));
+    // Each write is read by the unit before the next goes out.
+    for (const QByteArray &bytes : writes)
+        QVERIFY(reads.write(port, bytes));
+    send(port, "[U1XQ]");
+    const QStringList reply = lines(answer(port, unit));
     QVERIFY(!reply.isEmpty());
     for (const QString &line : present)
         QVERIFY2(reply.contains(line), qPrintable(line));
@@ -122,6 +150,8 @@ void tst_sim_ends::serialAnswersFollowTheSerialSwitch()
     sim::serial_end serial(unit);
     sim::tcp_end network(unit);
     QVERIFY2(serial.open(), qPrintable(serial.errorString()));
+    serial_reads reads(serial);
+    QVERIFY(reads.ready());
     QVERIFY(network.listen(QHostAddress::LocalHost, 0));
     QSerialPort port;
     port.setPortName(serial.path());
@@ -130,26 +160,32 @@ void tst_sim_ends::serialAnswersFollowTheSerialSwitch()
     QVERIFY(connectTo(client, network.port()));
 
     send(port, "[U1XQ]");
-    QVERIFY(lines(collect(port)).contains("U1SERIAL1"));
+    QVERIFY(lines(answer(port, unit)).contains("U1SERIAL1"));
 
-    send(port, "[U1SERIAL0][U1XQ]");
-    QCOMPARE(collect(port), QByteArray());
+    // Silenced from the serial end itself. That its query got no answer shows
+    // below: the first answer the port gets again is the one of a later query.
+    QVERIFY(reads.write(port, "[U1SERIAL0][U1XQ]"));
     send(client, "[U1XQ]");
-    QVERIFY(lines(collect(client)).contains("U1SERIAL0"));
+    QVERIFY(lines(answer(client, unit)).contains("U1SERIAL0"));
 
     send(client, "[U1SERIAL1]");
-    QTest::qWait(30);
-    send(port, "[U1X");
-    QTest::qWait(30);
+    QTRY_VERIFY(unit.answersOnSerial());
+    QVERIFY(reads.write(port, "[U1X"));
     send(port, "Q]");
-    const QStringList reply = lines(collect(port));
+    QStringList reply = lines(answer(port, unit));
     QVERIFY(reply.contains("U1SERIAL1"));
     QCOMPARE(reply.size(), 1141);
 
+    // Silenced over the network: again only the later query is answered.
     send(client, "[U1SERIAL0]");
-    QTest::qWait(30);
+    QTRY_VERIFY(!unit.answersOnSerial());
+    QVERIFY(reads.write(port, "[U1XQ]"));
+    send(client, "[U1SERIAL1]");
+    QTRY_VERIFY(unit.answersOnSerial());
     send(port, "[U1XQ]");
-    QCOMPARE(collect(port), QByteArray());
+    reply = lines(answer(port, unit));
+    QVERIFY(reply.contains("U1SERIAL1"));
+    QCOMPARE(reply.size(), 1141);
 }
 
 void tst_sim_ends::commitClosesEveryTcpConnection_data()
@@ -172,9 +208,12 @@ void tst_sim_ends::commitClosesEveryTcpConnection()
     QVERIFY(port.open(QIODevice::ReadWrite));
     QTcpSocket first;
     QTcpSocket second;
-    QVERIFY(connectTo(first, network.port()));
-    QVERIFY(connectTo(second, network.port()));
-    QTest::qWait(30);
+    // An answer shows that the unit has taken up the connection.
+    for (QTcpSocket *client : {&first, &second}) {
+        QVERIFY(connectTo(*client, network.port()));
+        send(*client, "[U1XQ]");
+        QVERIFY(!answer(*client, unit).isEmpty());
+    }
 
     send(fromSerial ? static_cast<QIODevice &>(port) : first, "[U1DHCP0][U1IP10.0.0.25][U1EC]");
     QTRY_COMPARE(first.state(), QAbstractSocket::UnconnectedState);
@@ -184,13 +223,13 @@ void tst_sim_ends::commitClosesEveryTcpConnection()
     QTcpSocket again;
     QVERIFY(connectTo(again, network.port()));
     send(again, "[U1XQ]");
-    const QStringList reply = lines(collect(again));
+    const QStringList reply = lines(answer(again, unit));
     QVERIFY(reply.contains("U1DHCP0"));
     QVERIFY(reply.contains("U1IP10.0.0.25"));
     QCOMPARE(again.state(), QAbstractSocket::ConnectedState);
     if (fromSerial) {
         send(port, "[U1XQ]");
-        QVERIFY(lines(collect(port)).contains("U1IP10.0.0.25"));
+        QVERIFY(lines(answer(port, unit)).contains("U1IP10.0.0.25"));
     }
 }
 
@@ -212,18 +251,19 @@ void tst_sim_ends::programPrintsItsEnds()
     QVERIFY2(tcp.hasMatch(), qPrintable(out.at(0)));
     QVERIFY2(pty.hasMatch(), qPrintable(out.at(1)));
 
+    // The program's unit 2 answers exactly as unit 2 of the library does.
+    sim::sim_unit expected(2);
+    QCOMPARE(expected.apply(QStringLiteral("Z3V-20")), sim::sim_unit::outcome::applied);
     QTcpSocket client;
     QVERIFY(connectTo(client, quint16(tcp.captured(1).toUInt())));
     send(client, "[U2Z3V-20][U1XQ][U2XQ]");
-    const QStringList reply = lines(collect(client));
-    QVERIFY(reply.contains("U2Z3V-20"));
-    QCOMPARE(reply.filter(QRegularExpression("^U2")).size(), reply.size());
+    QCOMPARE(answer(client, expected), expected.replyLines());
 
     QSerialPort port;
     port.setPortName(pty.captured(1));
     QVERIFY(port.open(QIODevice::ReadWrite));
     send(port, "[U2XQ]");
-    QVERIFY(lines(collect(port)).contains("U2Z3V-20"));
+    QCOMPARE(answer(port, expected), expected.replyLines());
 
     sim.terminate();
     QVERIFY(sim.waitForFinished(5000));
@@ -259,13 +299,9 @@ void tst_sim_ends::programRejectsBadOptions()
 
 void tst_sim_ends::sddpAnswersSearchesAndAnnounces()
 {
-    if (!onlyLoopbackIsUp())
+    if (!onlyLoopback())
         QSKIP("SDDP runs only inside a private network namespace");
-    QNetworkInterface loopback;
-    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
-        if (interface.flags().testFlag(QNetworkInterface::IsLoopBack))
-            loopback = interface;
-    }
+    const QNetworkInterface loopback = QNetworkInterface::interfaceFromName(QStringLiteral("lo"));
     const QHostAddress group(QStringLiteral("239.255.255.250"));
     QUdpSocket finder;
     QVERIFY(finder.bind(QHostAddress::AnyIPv4, 1902, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
@@ -275,38 +311,51 @@ void tst_sim_ends::sddpAnswersSearchesAndAnnounces()
     sim::sddp_responder responder(QHostAddress::LocalHost, 1);
     QVERIFY2(responder.start(), qPrintable(responder.errorString()));
 
-    auto unitMessages = [&finder] {
+    auto search = [&](const QByteArray &transaction) {
+        finder.writeDatagram("SEARCH * SDDP/1.0\r\nFrom: \"\"\r\nTran: " + transaction + "\r\nTimeout: 10\r\n", group,
+                             1902);
+    };
+    // The unit's messages heard until one holds `line`. The unit sends in
+    // the order it is asked, so the answer to a later search shows that
+    // nothing else is on its way.
+    auto unitMessagesUntil = [&finder](const QString &line) {
         QStringList found;
-        QTest::qWait(300);
-        while (finder.hasPendingDatagrams()) {
-            const QString text = QString::fromUtf8(finder.receiveDatagram().data());
-            if (text.contains("Type: \"VN:KR-40TAmplifier\"\r\n"))
-                found << text;
-        }
-        return found;
+        const bool heard = QTest::qWaitFor([&] {
+            while (finder.hasPendingDatagrams()) {
+                const QString text = QString::fromUtf8(finder.receiveDatagram().data());
+                if (text.contains("Type: \"VN:KR-40TAmplifier\"\r\n"))
+                    found << text;
+            }
+            return !found.filter(line).isEmpty();
+        }, 5000);
+        return heard ? found : QStringList();
     };
 
-    finder.writeDatagram("SEARCH * SDDP/1.0\r\nFrom: \"\"\r\nTran: 38359\r\nTimeout: 10\r\n", group, 1902);
-    QStringList answers = unitMessages();
+    search("38359");
+    QStringList answers = unitMessagesUntil("\r\nTran: 38359\r\n");
     QCOMPARE(answers.size(), 1);
     QVERIFY2(answers.at(0).startsWith("SDDP/1.0 200 OK\r\n"), qPrintable(answers.at(0)));
     QVERIFY2(answers.at(0).contains("\r\nFrom: \"127.0.0.1\"\r\n"), qPrintable(answers.at(0)));
     QVERIFY2(answers.at(0).contains("\r\nTran: 38359\r\n"), qPrintable(answers.at(0)));
 
+    // Another device's announcement is not answered.
     finder.writeDatagram("NOTIFY ALIVE SDDP/1.0\r\nFrom: \"10.0.0.9\"\r\n", group, 1902);
-    QCOMPARE(unitMessages(), QStringList());
+    search("1");
+    answers = unitMessagesUntil("\r\nTran: 1\r\n");
+    QCOMPARE(answers.size(), 1);
 
     responder.announce();
-    answers = unitMessages();
-    QCOMPARE(answers.size(), 1);
+    search("2");
+    answers = unitMessagesUntil("\r\nTran: 2\r\n");
+    QCOMPARE(answers.size(), 2);
     QVERIFY2(answers.at(0).startsWith("NOTIFY ALIVE SDDP/1.0\r\n"), qPrintable(answers.at(0)));
     QVERIFY2(answers.at(0).contains("\r\nFrom: \"127.0.0.1\"\r\n"), qPrintable(answers.at(0)));
 }
 
 void tst_sim_ends::sddpRefusedOutsidePrivateNetwork()
 {
-    if (onlyLoopbackIsUp())
-        QSKIP("only loopback is up here");
+    if (onlyLoopback())
+        QSKIP("loopback is the only interface here");
     sim::sddp_responder responder(QHostAddress::LocalHost, 1);
     QVERIFY(!responder.start());
     QVERIFY2(responder.errorString().contains("private network namespace"), qPrintable(responder.errorString()));
@@ -318,6 +367,25 @@ void tst_sim_ends::sddpRefusedOutsidePrivateNetwork()
     QCOMPARE(sim.exitCode(), 1);
     QCOMPARE(sim.readAllStandardOutput(), QByteArray());
     QVERIFY(sim.readAllStandardError().startsWith("kr40t-sim: SDDP refused: network interface "));
+}
+
+// An interface counts even while it is down: it may be brought up later.
+void tst_sim_ends::sddpRefusedBesideAnInterfaceThatIsDown()
+{
+    // A network namespace of its own, with a tap interface (down) beside loopback.
+    const QString script = QStringLiteral(
+        "unshare -n true 2>/dev/null || exit 77\n"
+        "exec unshare -n sh -c 'ip tuntap add kr40t-down mode tap 2>/dev/null || exit 77\n"
+        "exec \"$0\" --sddp --port 0' \"$0\"");
+    QProcess sim;
+    sim.start(QStringLiteral("sh"), {"-c", script, QStringLiteral(KR40T_SIM_PROGRAM)});
+    QVERIFY(sim.waitForFinished(5000));
+    if (sim.exitCode() == 77)
+        QSKIP("no network namespace with a tap interface can be made here");
+    QCOMPARE(sim.exitCode(), 1);
+    QCOMPARE(sim.readAllStandardOutput(), QByteArray());
+    const QByteArray error = sim.readAllStandardError();
+    QVERIFY2(error.startsWith("kr40t-sim: SDDP refused: network interface kr40t-down "), error.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_sim_ends)

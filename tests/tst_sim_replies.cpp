@@ -1,10 +1,13 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
+#include "protocol/reply_grammar.h"
 #include "sim/sim_unit.h"
 #include "sim/tcp_end.h"
+#include "support/window_fixture.h"
 
 // A simulated unit on a free port of 127.0.0.1 and one client connected to it.
 class sim_fixture
@@ -61,71 +64,6 @@ static QByteArray frames(int unit, const QStringList &bodies)
     return bytes;
 }
 
-// The reply patterns of the set-up utility, in the order in which it tries them.
-static const char *const utilityPatterns[] = {
-    R"re(U([0-9])O([0-9]{1,2})N"(.{1,16})")re",
-    R"re(U([0-9])O([0-9]{1,2})Z([0-9]{1,2}))re",
-    R"re(U([0-9])O([0-9]{1,2})STEREO([0-1]))re",
-    R"re(U([0-9])O([0-9]{1,2})MV(-?[0-9]{1,2}))re",
-    R"re(U([0-9])O([0-9]{1,2})MXTO(-?[0-9]{1,2}))re",
-    R"re(U([0-9])O([0-9]{1,2})MNTO(-?[0-9]{1,2}))re",
-    R"re(U([0-9])O([0-9]{1,2})BAL(-?[0-9]{1,2}))re",
-    R"re(U([0-9])O([0-9]{1,2})BASS(-?[0-9]{1,2}))re",
-    R"re(U([0-9])O([0-9]{1,2})TREB(-?[0-9]{1,2}))re",
-    R"re(U([0-9])O([0-9]{1,2})LD([0-1]))re",
-    R"re(U([0-9])O([0-9]{1,2})V(-?[0-9]{1,2}))re",
-    R"re(U([0-9])O([0-9]{1,2})M([0-1]))re",
-    R"re(U([0-9])O([0-9]{1,2})P([0-1]))re",
-    R"re(U([0-9])O([0-9]{1,2})I([0-9]{1,2}))re",
-    R"re(U([0-9])I([0-9]{1,2})G(-?[0-9]{1,2}))re",
-    R"re(U([0-9])I([0-9]{1,2})N"(.{1,16})")re",
-    R"re(U([0-9])I([0-9]{1,2})STEREO([0-1]))re",
-    R"re(U([0-9])Z([0-9]{1,2})BASS(-?[0-9]{1,2}))re",
-    R"re(U([0-9])Z([0-9]{1,2})LD([0-1]))re",
-    R"re(U([0-9])Z([0-9]{1,2})M([0-1]))re",
-    R"re(U([0-9])Z([0-9]{1,2})N"(.{1,16})")re",
-    R"re(U([0-9])Z([0-9]{1,2})I([0-9]{1,2}))re",
-    R"re(U([0-9])Z([0-9]{1,2})TREB(-?[0-9]{1,2}))re",
-    R"re(U([0-9])Z([0-9]{1,2})V(-?[0-9]{1,2}))re",
-    R"re(U([0-9])Z([0-9]{1,2})MV(-?[0-9]{1,2}))re",
-    R"re(U([0-9])Z([0-9]{1,2})MXTO(-?[0-9]{1,2}))re",
-    R"re(U([0-9])Z([0-9]{1,2})MNTO(-?[0-9]{1,2}))re",
-    R"re(U([0-9])DIM([0-3]))re",
-    R"re(U([0-9])SLEEP([0-5]))re",
-    R"re(U([0-9])FPIR([0-1]))re",
-    R"re(U([0-9])FPL([0-1]))re",
-    R"re(U([0-9])SERIAL([0-1]))re",
-    R"re(U([0-9])DHCP([0-1]))re",
-    R"re(U([0-9])GW([0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}))re",
-    R"re(U([0-9])IP([0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}))re",
-    R"re(U([0-9])NM([0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}))re",
-    R"re(U([0-9])SDDP([0-1]))re",
-    R"re(U([0-9])G([0-9]{1,2})N"(.{1,16})")re",
-    R"re(U([0-9])G([0-9]{1,2})O([0-9]{1,2})A)re",
-    R"re(U([0-9])G([0-9]{1,2})O([0-9]{1,2})R)re",
-    R"re(U([0-9])SP([0-9]{1,2})N"(.{1,16})")re",
-    R"re(U([0-9])SP([0-9]{1,2})O([0-9]{1,2})I([0-9]{1,2})V(-?[0-9]{1,2})A)re",
-    R"re(U([0-9])SP([0-9]{1,2})O([0-9]{1,2})M([0-1]))re",
-    R"re(U([0-9])SP([0-9]{1,2})O([0-9]{1,2})P([0-1]))re",
-    R"re(U([0-9])SP([0-9]{1,2})O([0-9]{1,2})R)re",
-    R"re(U([0-9])AO([0-9]{1,2})I([0-9]{1,2}))re",
-    R"re(U([0-9])AO([0-9]{1,2})P([0-9]{1,2}))re",
-    R"re(U([0-9])FPO([0-9]{1,2})P([0-9]{1,2}))re",
-    R"re(U([0-9])AO([0-9]{1,2})O([0-9]{1,2})V(-?[0-9]{1,2})A)re",
-    R"re(U([0-9])FPO([0-9]{1,2})O([0-9]{1,2})V(-?[0-9]{1,2})A)re",
-    R"re(U([0-9])AO([0-9]{1,2})O([0-9]{1,2})R)re",
-    R"re(U([0-9])FPO([0-9]{1,2})O([0-9]{1,2})R)re",
-    R"re(U([0-9])TRIG([0-1]))re",
-    R"re(U([0-9])CC([1-2])M([0-1]))re",
-    R"re(U([0-9])CC([1-2])T([0-1])A([0-9])B([0-9]{1,2}))re",
-    R"re(U([0-9])O([0-9]{1,2})B([1-7])BYPASS)re",
-    R"re(U([0-9])O([0-9]{1,2})B([1-7])HPF([0-9]{1,5}))re",
-    R"re(U([0-9])O([0-9]{1,2})B([1-7])HS(-?[0-9]{1,2})F([0-9]{1,5}))re",
-    R"re(U([0-9])O([0-9]{1,2})B([1-7])LPF([0-9]{1,5}))re",
-    R"re(U([0-9])O([0-9]{1,2})B([1-7])LS(-?[0-9]{1,2})F([0-9]{1,5}))re",
-    R"re(U([0-9])O([0-9]{1,2})B([1-7])P(-?[0-9]{1,2})F([0-9]{1,5}))re",
-};
-
 class tst_sim_replies : public QObject
 {
     Q_OBJECT
@@ -139,7 +77,8 @@ private slots:
     void rejectedCommandsChangeNothing_data();
     void rejectedCommandsChangeNothing();
     void otherUnitsAreIgnored();
-    void everyReplyIsTakenWholeByTheUtilitysPatterns();
+    void everyLineIsTakenByThePatternThatSpellsIt();
+    void answersShowEverySettingInItsControl();
 };
 
 void tst_sim_replies::factorySettings_data()
@@ -333,34 +272,448 @@ void tst_sim_replies::otherUnitsAreIgnored()
     QCOMPARE(lines.count("U3Z3V-10"), 1);
 }
 
-// Each reply line must be applied as the setting it carries: the first of the
-// utility's patterns that finds it must take the whole line, and every pattern
-// must have a line to take.
-void tst_sim_replies::everyReplyIsTakenWholeByTheUtilitysPatterns()
+// A reply line as its form and its fields after the unit digit: "U1O3V-25"
+// is the form "O#V#" with the fields 3 and -25; a name and an address are one
+// field each ("O#N"#"", "IP#").
+struct reply_line
 {
-    QVector<QRegularExpression> patterns;
-    for (const char *pattern : utilityPatterns)
-        patterns << QRegularExpression(QString::fromLatin1(pattern));
-    QCOMPARE(patterns.size(), 61);
+    QString form;
+    QStringList fields;
+};
 
-    sim_fixture f;
-    QVERIFY(f.ready());
-    const QStringList lines = f.query(frames(1, {"G1O1A", "SP1O1I1V-40A", "AO1O1R", "FPO1O1R", "O1B5HPF100",
-                                                 "O1B6LPF5000", "O1B7P3F1000"}));
-    QVERIFY(!lines.isEmpty());
-    QVector<int> taken(patterns.size());
-    for (const QString &line : lines) {
-        int position = 0;
-        QRegularExpressionMatch match;
-        while (position < patterns.size() && !(match = patterns.at(position).match(line)).hasMatch())
-            ++position;
-        QVERIFY2(position < patterns.size(), qPrintable(line));
-        QVERIFY2(match.capturedStart() == 0 && match.capturedLength() == line.size(), qPrintable(line));
-        ++taken[position];
+static reply_line readLine(const QString &line)
+{
+    static const QRegularExpression field(R"re("([^"]*)"|[0-9]+(\.[0-9]+){3}|-?[0-9]+)re");
+    const QString body = line.mid(2);
+    reply_line read;
+    int end = 0;
+    QRegularExpressionMatchIterator it = field.globalMatch(body);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const bool name = m.capturedStart(1) >= 0;
+        read.form += body.mid(end, m.capturedStart() - end) + (name ? QStringLiteral("\"#\"") : QStringLiteral("#"));
+        read.fields << (name ? m.captured(1) : m.captured());
+        end = m.capturedEnd();
     }
-    for (int position = 0; position < patterns.size(); ++position)
-        QVERIFY2(taken.at(position) > 0, utilityPatterns[position]);
+    read.form += body.mid(end);
+    return read;
 }
 
-QTEST_GUILESS_MAIN(tst_sim_replies)
+// "key = value": a control's property ("spinBoxZoneVol_3.value"), a row of a
+// name model ("zoneModel[2]"), a field of a member table entry
+// ("sceneTable[0][4].volume") or a group member bit ("groupMasks[0][4]").
+static QString is(const QString &key, const QVariant &value)
+{
+    return key + QStringLiteral(" = ") + value.toString();
+}
+
+static QString numbered(const char *keyTemplate, const QString &number)
+{
+    return QString::fromLatin1(keyTemplate).arg(number);
+}
+
+static QString numbered(const char *keyTemplate, int first, int second)
+{
+    return QString::fromLatin1(keyTemplate).arg(first).arg(second);
+}
+
+// The item of a source combo box or list for a source number; 21 to 30 name
+// the stereo pairs, shown as the pair's odd source.
+static int sourceItem(int source)
+{
+    return source <= 20 ? source - 1 : 2 * (source - 20) - 2;
+}
+
+// What a reply shows once it is applied. A new window shows the first scene,
+// override, group, filter output and control zone, so their replies also
+// show in the shared editors.
+using display = std::function<QStringList(const QStringList &fields)>;
+
+static display value(const char *keyTemplate)
+{
+    return [=](const QStringList &f) { return QStringList{is(numbered(keyTemplate, f[0]), f[1].toInt())}; };
+}
+
+static display ticked(const char *keyTemplate)
+{
+    return [=](const QStringList &f) { return QStringList{is(numbered(keyTemplate, f[0]), f[1] == "1")}; };
+}
+
+static display single(const char *key, std::function<QVariant(const QString &)> shown)
+{
+    return [=](const QStringList &f) { return QStringList{is(QString::fromLatin1(key), shown(f[0]))}; };
+}
+
+static display zoneValue(const char *keyTemplate, const char *remote)
+{
+    return [=](const QStringList &f) {
+        QStringList shown{is(numbered(keyTemplate, f[0]), f[1].toInt())};
+        if (f[0] == "1")
+            shown << is(QString::fromLatin1(remote), f[1].toInt());
+        return shown;
+    };
+}
+
+static display zoneTicked(const char *keyTemplate, const char *remote)
+{
+    return [=](const QStringList &f) {
+        QStringList shown{is(numbered(keyTemplate, f[0]), f[1] == "1")};
+        if (f[0] == "1")
+            shown << is(QString::fromLatin1(remote), f[1] == "1");
+        return shown;
+    };
+}
+
+static display name(const char *editTemplate, const char *model)
+{
+    return [=](const QStringList &f) {
+        QStringList shown{is(QStringLiteral("%1[%2]").arg(QLatin1String(model)).arg(f[0].toInt() - 1), f[1])};
+        if (editTemplate)
+            shown << is(numbered(editTemplate, f[0]), f[1]);
+        return shown;
+    };
+}
+
+static display groupMember(bool member)
+{
+    return [=](const QStringList &f) {
+        QStringList shown{is(numbered("groupMasks[%1][%2]", f[0].toInt() - 1, f[1].toInt() - 1), member)};
+        if (f[0] == "1")
+            shown << is(numbered("checkBoxGroupOutput%1.checked", f[1]), member);
+        return shown;
+    };
+}
+
+static display sceneFlag(const char *field, const char *checkBoxTemplate)
+{
+    return [=](const QStringList &f) {
+        const QString entry = numbered("sceneTable[%1][%2].", f[0].toInt() - 1, f[1].toInt() - 1);
+        QStringList shown{is(entry + QLatin1String(field), f[2] == "1")};
+        if (f[0] == "1")
+            shown << is(numbered(checkBoxTemplate, f[1]), f[2] == "1");
+        return shown;
+    };
+}
+
+// firstRow: the override table row of override 1 of this kind.
+static display overrideMember(int firstRow, bool member)
+{
+    return [=](const QStringList &f) {
+        const int row = firstRow + f[0].toInt() - 1;
+        const QString entry = numbered("overrideTable[%1][%2].", row, f[1].toInt() - 1);
+        QStringList shown{is(entry + "bypass", !member)};
+        if (member)
+            shown << is(entry + "volume", f[2].toInt());
+        if (row == 0) {
+            shown << is(numbered("checkBoxOverrideBypass_%1.checked", f[1]), !member);
+            if (member)
+                shown << is(numbered("spinBoxOverrideVol_%1.value", f[1]), f[2].toInt());
+        }
+        return shown;
+    };
+}
+
+// The band's type; its level and frequency where the type has them.
+static display band(int type, bool hasLevel, bool hasFrequency)
+{
+    return [=](const QStringList &f) {
+        const QString entry = numbered("filterTable[%1][%2].", f[0].toInt() - 1, f[1].toInt() - 1);
+        const bool shownOnDsp = f[0] == "1";
+        QStringList shown{is(entry + "type", type)};
+        if (shownOnDsp)
+            shown << is(numbered("comboBoxDSPFilterType_%1.currentIndex", f[1]), type);
+        if (hasLevel) {
+            shown << is(entry + "level", f[2].toInt());
+            if (shownOnDsp)
+                shown << is(numbered("spinBoxDSPLevel_%1.value", f[1]), f[2].toInt());
+        }
+        if (hasFrequency) {
+            const QString frequency = f[hasLevel ? 3 : 2];
+            shown << is(entry + "frequency", frequency.toInt());
+            if (shownOnDsp)
+                shown << is(numbered("spinBoxDSPFilterFreq_%1.value", f[1]), frequency.toInt());
+        }
+        return shown;
+    };
+}
+
+static const QMap<QString, display> &displays()
+{
+    static const QMap<QString, display> table = [] {
+        QMap<QString, display> t;
+        t[R"(O#N"#")"] = [](const QStringList &f) {
+            return name("lineEditOutput%1Name.text", "filterOutputModel")(f)
+                   << is(numbered("checkBoxGroupOutput%1.text", f[0]), f[1]);
+        };
+        t["O#Z#"] = [](const QStringList &f) {
+            return QStringList{is(numbered("comboBoxOutput%1Zone.currentIndex", f[0]), f[1].toInt() - 1)};
+        };
+        t["O#STEREO#"] = ticked("checkBoxOutput%1Stereo.checked");
+        t["O#MV#"] = value("spinBoxOutputMaxVol_%1.value");
+        t["O#MXTO#"] = value("spinBoxOutputPOVMax_%1.value");
+        t["O#MNTO#"] = value("spinBoxOutputPOVMin_%1.value");
+        t["O#BAL#"] = value("spinBoxOutputBal_%1.value");
+        t["O#BASS#"] = value("spinBoxOutputBass_%1.value");
+        t["O#TREB#"] = value("spinBoxOutputTreb_%1.value");
+        t["O#LD#"] = ticked("checkBoxOutput%1Loudness.checked");
+        t["O#V#"] = value("spinBoxOutputVol_%1.value");
+        t["O#M#"] = ticked("checkBoxOutput%1Mute.checked");
+        t["O#P#"] = ticked("checkBoxOutput%1Power.checked");
+        t["O#I#"] = [](const QStringList &f) {
+            return QStringList{is(numbered("comboBoxOutputInput_%1.currentIndex", f[0]), sourceItem(f[1].toInt()))};
+        };
+        t["I#G#"] = [](const QStringList &f) {
+            return value("spinBoxInputGain_%1.value")(f) << value("horizontalSliderInputGain_%1.value")(f);
+        };
+        t[R"(I#N"#")"] = name("lineEditInput%1Name.text", "sourceModel");
+        t["I#STEREO#"] = ticked("checkBoxInputStereo_%1.checked");
+        t["Z#BASS#"] = zoneValue("spinBoxZoneBass_%1.value", "verticalSliderControlBass.value");
+        t["Z#LD#"] = zoneTicked("checkBoxZone%1Loudness.checked", "checkBoxControlLoudness.checked");
+        t["Z#M#"] = zoneTicked("checkBoxZone%1Mute.checked", "checkBoxControlMute.checked");
+        t[R"(Z#N"#")"] = name("lineEditZone%1Name.text", "zoneModel");
+        t["Z#I#"] = [](const QStringList &f) {
+            return QStringList{is(numbered("comboBoxZoneInput_%1.currentIndex", f[0]), sourceItem(f[1].toInt()))};
+        };
+        t["Z#TREB#"] = zoneValue("spinBoxZoneTreb_%1.value", "verticalSliderControlTreble.value");
+        t["Z#V#"] = [](const QStringList &f) {
+            QStringList shown = zoneValue("spinBoxZoneVol_%1.value", "verticalSliderControlVol.value")(f);
+            if (f[0] == "1")
+                shown << is("labelControlVol.text", f[1]);
+            return shown;
+        };
+        t["Z#MV#"] = value("spinBoxZoneMaxVol_%1.value");
+        t["Z#MXTO#"] = value("spinBoxZonePOVMax_%1.value");
+        t["Z#MNTO#"] = value("spinBoxZonePOVMin_%1.value");
+        // Dimming 0 is the brightest of the slider's four positions.
+        t["DIM#"] = [](const QStringList &f) {
+            const int dimming = f[0].toInt();
+            return QStringList{is("horizontalSliderFrontPanelBrightness.value", 3 - dimming),
+                               is("labelFrontPanelBrightnessPercent.text", QString("%1%").arg((4 - dimming) * 25))};
+        };
+        t["SLEEP#"] = [](const QStringList &f) {
+            const QStringList labels{"Off", "1 Minute", "2 Minutes", "5 Minutes", QString(), "5 Minutes"};
+            const int sleep = f[0].toInt();
+            QStringList shown{is("horizontalSliderFrontPanelSleep.value", qMin(sleep, 3))};
+            if (!labels.value(sleep).isEmpty())
+                shown << is("labelFrontPanelSleepTime.text", labels.value(sleep));
+            return shown;
+        };
+        // The box names the receiver disabled.
+        t["FPIR#"] = single("checkBoxFrontPanelIR.checked", [](const QString &v) { return v != "1"; });
+        t["FPL#"] = single("checkBoxFrontPanelLock.checked", [](const QString &v) { return v == "1"; });
+        t["SERIAL#"] = single("checkBoxSerial.checked", [](const QString &v) { return v == "1"; });
+        t["DHCP#"] = single("checkBoxNetworkDHCP.checked", [](const QString &v) { return v == "1"; });
+        t["GW#"] = single("lineEditNetworkGateway.text", [](const QString &v) { return v; });
+        t["IP#"] = single("lineEditNetworkIP.text", [](const QString &v) { return v; });
+        t["NM#"] = single("lineEditNetworkMask.text", [](const QString &v) { return v; });
+        t["SDDP#"] = single("checkBoxNetworkSDDP.checked", [](const QString &v) { return v == "1"; });
+        t[R"(G#N"#")"] = name(nullptr, "groupModel");
+        t["G#O#A"] = groupMember(true);
+        t["G#O#R"] = groupMember(false);
+        t[R"(SP#N"#")"] = name(nullptr, "sceneModel");
+        t["SP#O#I#V#A"] = [](const QStringList &f) {
+            const QString entry = numbered("sceneTable[%1][%2].", f[0].toInt() - 1, f[1].toInt() - 1);
+            QStringList shown{is(entry + "bypass", false), is(entry + "input", sourceItem(f[2].toInt())),
+                              is(entry + "volume", f[3].toInt())};
+            if (f[0] == "1")
+                shown << is(numbered("checkBoxSceneBypass_%1.checked", f[1]), false)
+                      << is(numbered("comboBoxSceneInput_%1.currentIndex", f[1]), sourceItem(f[2].toInt()))
+                      << is(numbered("spinBoxSceneVol_%1.value", f[1]), f[3].toInt());
+            return shown;
+        };
+        t["SP#O#M#"] = sceneFlag("mute", "checkBoxSceneMute_%1.checked");
+        t["SP#O#P#"] = sceneFlag("power", "checkBoxScenePower_%1.checked");
+        t["SP#O#R"] = [](const QStringList &f) {
+            QStringList shown{is(numbered("sceneTable[%1][%2].bypass", f[0].toInt() - 1, f[1].toInt() - 1), true)};
+            if (f[0] == "1")
+                shown << is(numbered("checkBoxSceneBypass_%1.checked", f[1]), true);
+            return shown;
+        };
+        t["AO#I#"] = [](const QStringList &f) {
+            return QStringList{is(numbered("comboBoxOverrideInput_%1.currentIndex", f[0]), sourceItem(f[1].toInt()))};
+        };
+        t["AO#P#"] = [](const QStringList &f) {
+            return QStringList{is(numbered("comboBoxOverridePriority_%1.currentIndex", f[0]), f[1].toInt() - 1)};
+        };
+        // The four flexport overrides come after the ten audio overrides.
+        t["FPO#P#"] = [](const QStringList &f) {
+            return QStringList{is(numbered("comboBoxOverridePriority_%1.currentIndex", QString::number(f[0].toInt() + 10)),
+                                  f[1].toInt() - 1)};
+        };
+        t["AO#O#V#A"] = overrideMember(0, true);
+        t["FPO#O#V#A"] = overrideMember(10, true);
+        t["AO#O#R"] = overrideMember(0, false);
+        t["FPO#O#R"] = overrideMember(10, false);
+        t["TRIG#"] = single("comboBoxFrontPanelTrigger.currentIndex", [](const QString &v) { return v.toInt(); });
+        t["CC#M#"] = [](const QStringList &f) {
+            return QStringList{is(numbered("comboBoxFPCCMode_%1.currentIndex", f[0]), f[1].toInt())};
+        };
+        // Type 0 starts an audio override, type 1 a scene on close and another on release.
+        t["CC#T#A#B#"] = [](const QStringList &f) {
+            const bool scenes = f[1] == "1";
+            QStringList shown{is(numbered("comboBoxFPCCType_%1.currentIndex", f[0]), f[1].toInt())};
+            if (scenes)
+                shown << is(numbered("comboBoxFPCCSceneClose_%1.currentIndex", f[0]), f[2].toInt() - 1)
+                      << is(numbered("comboBoxFPCCSceneRelease_%1.currentIndex", f[0]), f[3].toInt());
+            else
+                shown << is(numbered("comboBoxFPCCAo_%1.currentIndex", f[0]), f[2].toInt() - 1);
+            return shown;
+        };
+        t["O#B#BYPASS"] = band(filter_band::Bypass, false, false);
+        t["O#B#HPF#"] = band(filter_band::HighPass, false, true);
+        t["O#B#HS#F#"] = band(filter_band::HighShelf, true, true);
+        t["O#B#LPF#"] = band(filter_band::LowPass, false, true);
+        t["O#B#LS#F#"] = band(filter_band::LowShelf, true, true);
+        t["O#B#P#F#"] = band(filter_band::Parametric, true, true);
+        return t;
+    }();
+    return table;
+}
+
+// What the window shows under a key of is().
+static QString shownAt(window_fixture &w, const QString &key)
+{
+    static const QRegularExpression tableKey(R"(^(\w+)\[([0-9]+)\](?:\[([0-9]+)\])?(?:\.(\w+))?$)");
+    const QRegularExpressionMatch m = tableKey.match(key);
+    if (!m.hasMatch()) {
+        const int dot = key.indexOf(QLatin1Char('.'));
+        QObject *control = w.control<QObject>(key.left(dot));
+        return control ? control->property(qPrintable(key.mid(dot + 1))).toString() : QStringLiteral("(no control)");
+    }
+    const QString table = m.captured(1);
+    const int i = m.captured(2).toInt();
+    const int j = m.captured(3).toInt();
+    const QString field = m.captured(4);
+    const window_probe probe = w.probe();
+    QVariant shown;
+    if (table == "filterTable") {
+        const filter_band &b = probe.filterTable()[i][j];
+        shown = field == "type" ? b.type : field == "level" ? int(b.level) : int(b.frequency);
+    } else if (table == "sceneTable") {
+        const scene_entry &e = probe.sceneTable()[i][j];
+        const QVariantMap fields{{"bypass", e.bypass}, {"input", e.input}, {"volume", e.volume},
+                                 {"mute", e.mute}, {"power", e.power}};
+        shown = fields.value(field);
+    } else if (table == "overrideTable") {
+        const override_entry &e = probe.overrideTable()[i][j];
+        shown = field == "bypass" ? QVariant(e.bypass) : QVariant(e.volume);
+    } else if (table == "groupMasks") {
+        shown = bool(probe.groupMasks()[i] & (1u << j));
+    } else {
+        const QMap<QString, QStringListModel *> models{
+            {"sourceModel", &probe.sourceModel()}, {"zoneModel", &probe.zoneModel()},
+            {"filterOutputModel", &probe.filterOutputModel()}, {"groupModel", &probe.groupModel()},
+            {"sceneModel", &probe.sceneModel()}};
+        shown = models.contains(table) ? models[table]->stringList().value(i) : QStringLiteral("(no model)");
+    }
+    return shown.toString();
+}
+
+// Settings of every reply form changed from what a new window shows, and
+// from the factory settings: applying this answer to a new window and then
+// the factory answer changes what each form shows at least once. Among them
+// the edges of the forms: an empty and a 16-character name, a name that
+// spells another reply, a two-digit override of a contact closure.
+static const QStringList everyFormChanged = {
+    R"(O3N"Patio")", "O4Z1", "O5STEREO1", "O5MV-10", "O5MXTO-20", "O5MNTO-70", "O5BAL-12", "O9BASS-15",
+    "O9TREB15", "O9LD1", "O12V-25", "O1M0", "O1P0", "O7I20", "I12G-7", R"(I20N"Tuner")", "I19STEREO1",
+    "Z1BASS-15", "Z1LD1", "Z1M0", R"(Z2N"Kitchen")", "Z1I20", "Z1TREB4", "Z1V-20", "Z16MV-10", "Z16MXTO-5",
+    "Z16MNTO-60", "DIM3", "SLEEP2", "FPIR1", "FPL1", "SERIAL0", "DHCP0", "GW10.0.0.1", "IP10.0.0.25",
+    "NM255.255.0.0", "SDDP0", R"(G4N"Downstairs")", "G1O1A", R"(SP2N"Party")", "SP1O1I3V-25A", "SP1O1M1",
+    "SP1O1P0", "AO2I7", "AO2P14", "FPO4P1", "AO1O1V-12A", "AO1O2R", "FPO1O1V-3A", "FPO1O2R", "TRIG1", "CC2M1",
+    "CC1T1A4B0", "O1B1BYPASS", "O1B5HPF100", "O1B6LPF5000", "O1B7P3F1000", "O2B2HS-4F3000", "O2B1LS-3F200", R"(I5N"")",
+    R"(SP3N"ABCDEFGHIJKLMNOP")", R"(Z3N"U1O2V-5")", "CC2T0A10B1"};
+
+// The one pattern that spells the whole line, or null when none or several do.
+static const reply_pattern *spelling(const QString &line)
+{
+    static const std::vector<QRegularExpression> whole = [] {
+        std::vector<QRegularExpression> anchored;
+        for (const reply_pattern &pattern : replyPatterns())
+            anchored.emplace_back(QStringLiteral("\\A(?:%1)\\z").arg(pattern.expression.pattern()));
+        return anchored;
+    }();
+    const reply_pattern *found = nullptr;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (!whole[i].match(line).hasMatch())
+            continue;
+        if (found)
+            return nullptr;
+        found = &replyPatterns()[i];
+    }
+    return found;
+}
+
+// Every line of the answer is read with the pattern whose form it has: the
+// parser's search (names first, then the first pattern found) picks that one
+// and its match is the whole line; and every pattern has a line to take.
+void tst_sim_replies::everyLineIsTakenByThePatternThatSpellsIt()
+{
+    sim_fixture f;
+    QVERIFY(f.ready());
+    const QStringList lines = f.query(frames(1, everyFormChanged));
+    QVERIFY(!lines.isEmpty());
+    const std::vector<reply_pattern> &patterns = replyPatterns();
+    std::vector<int> taken(patterns.size());
+    for (const QString &line : lines) {
+        const reply_pattern *expected = spelling(line);
+        QVERIFY2(expected, qPrintable("not one pattern spells " + line));
+        QRegularExpressionMatch match;
+        const reply_pattern *used = findReply(line, match);
+        QVERIFY2(used == expected, qPrintable(line + " is taken by " + (used ? used->expression.pattern() : "nothing")
+                                              + " instead of " + expected->expression.pattern()));
+        QVERIFY2(match.capturedStart() == 0 && match.capturedLength() == line.size(), qPrintable(line));
+        ++taken[std::size_t(used - patterns.data())];
+    }
+    for (std::size_t i = 0; i < patterns.size(); ++i)
+        QVERIFY2(taken[i] > 0, qPrintable("no line for " + patterns[i].expression.pattern()));
+}
+
+// A new window takes the unit's answer, then the factory answer: after each,
+// every line's setting shows where the window keeps it. Between them each
+// reply form changes what the window shows at least once.
+void tst_sim_replies::answersShowEverySettingInItsControl()
+{
+    sim_fixture changedUnit;
+    sim_fixture factoryUnit;
+    QVERIFY(changedUnit.ready() && factoryUnit.ready());
+    const QStringList answers[] = {changedUnit.query(frames(1, everyFormChanged)), factoryUnit.query()};
+    window_fixture w;
+    QSet<QString> formsThatChanged;
+    QSet<QString> forms;
+    for (const QStringList &answer : answers) {
+        QVERIFY(!answer.isEmpty());
+        QStringList wrong;
+        QMap<QString, QStringList> expected;
+        for (const QString &line : answer) {
+            const reply_line read = readLine(line);
+            QVERIFY2(displays().contains(read.form), qPrintable("no display for " + line));
+            expected[line] = displays()[read.form](read.fields);
+            forms << read.form;
+        }
+        QMap<QString, QStringList> before;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            for (const QString &shown : it.value())
+                before[it.key()] << is(shown.section(" = ", 0, 0), shownAt(w, shown.section(" = ", 0, 0)));
+        for (const QString &line : answer)
+            w.probe().parseReply(line.toUtf8());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            for (const QString &shown : it.value()) {
+                const QString key = shown.section(" = ", 0, 0);
+                const QString now = is(key, shownAt(w, key));
+                if (now != shown)
+                    wrong << it.key() + ": " + now + ", not " + shown.section(" = ", 1);
+                else if (!before[it.key()].contains(shown))
+                    formsThatChanged << readLine(it.key()).form;
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
+    }
+    QCOMPARE(w.sent(), QStringList());
+    QStringList unchanged = (forms - formsThatChanged).values();
+    unchanged.sort();
+    QVERIFY2(unchanged.isEmpty(), qPrintable("shown already before: " + unchanged.join(", ")));
+}
+
+QTEST_MAIN(tst_sim_replies)
 #include "tst_sim_replies.moc"

@@ -21,6 +21,7 @@ class tst_window_wiring : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void comboStartSelections_data();
     void comboStartSelections();
     void fixedComboItems();
@@ -33,7 +34,17 @@ private slots:
     void stereoSourceDisablesPartner();
     void bypassRowsAndDhcp();
     void graphShowsOutputOneAndFollowsTheView();
+
+private:
+    // One window for the tests that only read what construction set up;
+    // tests that change controls build their own.
+    std::unique_ptr<window_fixture> built;
 };
+
+void tst_window_wiring::initTestCase()
+{
+    built = std::make_unique<window_fixture>();
+}
 
 void tst_window_wiring::comboStartSelections_data()
 {
@@ -69,8 +80,7 @@ void tst_window_wiring::comboStartSelections()
     QFETCH(QString, combo);
     QFETCH(int, count);
     QFETCH(QString, shown);
-    window_fixture f;
-    auto *box = f.control<QComboBox>(combo);
+    auto *box = built->control<QComboBox>(combo);
     QVERIFY(box);
     QCOMPARE(box->count(), count);
     QCOMPARE(box->currentText(), shown);
@@ -114,8 +124,7 @@ void tst_window_wiring::listViewsStartOnTheirFirstRow()
 {
     QFETCH(QString, view);
     QFETCH(QStringList, firstAndLast);
-    window_fixture f;
-    auto *list = f.control<QListView>(view);
+    auto *list = built->control<QListView>(view);
     QAbstractItemModel *model = list->model();
     QVERIFY(model);
     QCOMPARE(list->currentIndex().row(), 0);
@@ -125,8 +134,7 @@ void tst_window_wiring::listViewsStartOnTheirFirstRow()
 
 void tst_window_wiring::tableDefaults()
 {
-    window_fixture f;
-    const auto probe = f.probe();
+    const auto probe = built->probe();
     for (const auto &output : probe.filterTable()) {
         const int types[] = {4, 2, 4, 2, 0, 0, 0};
         const int frequencies[] = {200, 3000, 200, 3000, 1000, 1000, 1000};

@@ -23,6 +23,12 @@ sim_process::sim_process(const QStringList &arguments)
         tcpEnd.clear();
 }
 
+QString sim_process::log()
+{
+    logged += QString::fromUtf8(process.readAllStandardError());
+    return logged;
+}
+
 sim_process::~sim_process()
 {
     process.terminate();

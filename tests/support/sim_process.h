@@ -14,12 +14,14 @@ public:
     bool ready() const { return !tcpEnd.isEmpty(); }
     QString tcp() const { return tcpEnd; }
     QString serial() const { return serialEnd; }
-    QString errors() { return QString::fromUtf8(process.readAllStandardError()); }
+    // What the unit has written to stderr so far: its frame log and its errors.
+    QString log();
 
 private:
     QProcess process;
     QString tcpEnd;
     QString serialEnd;
+    QString logged;
 };
 
 #endif

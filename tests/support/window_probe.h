@@ -29,6 +29,8 @@ struct window_probe
     QStringListModel &zoneModel() const { return w.zoneModel; }
 
     void sendCommand(const QByteArray &command) const { w.sendCommand(command); }
+    QSerialPort *serialPort() const { return w.serialPort; }
+    QTcpSocket *telnetSocket() const { return w.telnetSocket; }
     bool openConfigFile(const QString &path) const
     {
         w.configFile.setFileName(path);
