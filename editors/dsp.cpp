@@ -33,7 +33,7 @@ using output_bands = std::array<filter_band, 7>;
 QString bandCommand(int output, const QString &band, const filter_band &record)
 {
     QString body = QLatin1Char('O') + QString::number(output) + QLatin1Char('B') + band
-                   + QLatin1String(typeLetters[record.type]);
+        + QLatin1String(typeLetters[record.type]);
     if (bandUsesLevel(record.type))
         body += QString::number(record.level);
     if (bandUsesFrequency(record.type))

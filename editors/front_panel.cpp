@@ -11,35 +11,35 @@
 namespace {
 // The sleep slider's four positions: the label shown and the minutes sent.
 struct sleep_step {
-    const char* label;
+    const char *label;
     int minutes;
 };
-const sleep_step sleepSteps[] = { { "Off", 0 }, { "1 Minute", 1 }, { "2 Minutes", 2 }, { "5 Minutes", 5 } };
+const sleep_step sleepSteps[] = {{"Off", 0}, {"1 Minute", 1}, {"2 Minutes", 2}, {"5 Minutes", 5}};
 
 // One back-panel contact closure: its number in commands and the combo boxes
 // its type switches between.
 struct contact_closure {
-    const char* number;
-    QComboBox* Ui_kr40t_config::*audioOverride;
-    QComboBox* Ui_kr40t_config::*sceneClose;
-    QComboBox* Ui_kr40t_config::*sceneRelease;
+    const char *number;
+    QComboBox *Ui_kr40t_config::*audioOverride;
+    QComboBox *Ui_kr40t_config::*sceneClose;
+    QComboBox *Ui_kr40t_config::*sceneRelease;
 };
-const contact_closure contact1 { "1", &Ui_kr40t_config::comboBoxFPCCAo_1, &Ui_kr40t_config::comboBoxFPCCSceneClose_1,
-    &Ui_kr40t_config::comboBoxFPCCSceneRelease_1 };
-const contact_closure contact2 { "2", &Ui_kr40t_config::comboBoxFPCCAo_2, &Ui_kr40t_config::comboBoxFPCCSceneClose_2,
-    &Ui_kr40t_config::comboBoxFPCCSceneRelease_2 };
+const contact_closure contact1{"1", &Ui_kr40t_config::comboBoxFPCCAo_1, &Ui_kr40t_config::comboBoxFPCCSceneClose_1,
+                               &Ui_kr40t_config::comboBoxFPCCSceneRelease_1};
+const contact_closure contact2{"2", &Ui_kr40t_config::comboBoxFPCCAo_2, &Ui_kr40t_config::comboBoxFPCCSceneClose_2,
+                               &Ui_kr40t_config::comboBoxFPCCSceneRelease_2};
 
 // The commands below are empty when a combo box they read has no current
 // item (index -1): it names no mode, type, override or scene.
 
-QString modeBody(const contact_closure& closure, int mode)
+QString modeBody(const contact_closure &closure, int mode)
 {
     if (mode < 0)
         return QString();
     return QStringLiteral("CC%1M%2").arg(QLatin1String(closure.number)).arg(mode);
 }
 
-QString audioOverrideBody(const contact_closure& closure, int type, int overrideIndex)
+QString audioOverrideBody(const contact_closure &closure, int type, int overrideIndex)
 {
     if (type < 0 || overrideIndex < 0)
         return QString();
@@ -47,7 +47,7 @@ QString audioOverrideBody(const contact_closure& closure, int type, int override
 }
 
 // The release scene's first item is "0 - None", so its index is the scene.
-QString scenePresetBody(const contact_closure& closure, int type, int closeIndex, int releaseIndex)
+QString scenePresetBody(const contact_closure &closure, int type, int closeIndex, int releaseIndex)
 {
     if (type < 0 || closeIndex < 0 || releaseIndex < 0)
         return QString();
@@ -58,25 +58,25 @@ QString scenePresetBody(const contact_closure& closure, int type, int closeIndex
         .arg(releaseIndex);
 }
 
-QString sceneCloseBody(const Ui_kr40t_config& ui, const contact_closure& closure, int closeIndex)
+QString sceneCloseBody(const Ui_kr40t_config &ui, const contact_closure &closure, int closeIndex)
 {
     return scenePresetBody(closure, 1, closeIndex, (ui.*closure.sceneRelease)->currentIndex());
 }
 
-QString sceneReleaseBody(const Ui_kr40t_config& ui, const contact_closure& closure, int releaseIndex)
+QString sceneReleaseBody(const Ui_kr40t_config &ui, const contact_closure &closure, int releaseIndex)
 {
     return scenePresetBody(closure, 1, (ui.*closure.sceneClose)->currentIndex(), releaseIndex);
 }
 
 // Only the combo boxes of the chosen type can be changed; the others keep
 // their items for a later switch back. Returns the command in the type's form.
-QString switchType(const Ui_kr40t_config& ui, const contact_closure& closure, int type)
+QString switchType(const Ui_kr40t_config &ui, const contact_closure &closure, int type)
 {
     if (type < 0)
         return QString();
-    QComboBox* audioOverride = ui.*closure.audioOverride;
-    QComboBox* sceneClose = ui.*closure.sceneClose;
-    QComboBox* sceneRelease = ui.*closure.sceneRelease;
+    QComboBox *audioOverride = ui.*closure.audioOverride;
+    QComboBox *sceneClose = ui.*closure.sceneClose;
+    QComboBox *sceneRelease = ui.*closure.sceneRelease;
     const bool scenePreset = type != 0;
     audioOverride->setEnabled(!scenePreset);
     sceneClose->setEnabled(scenePreset);
@@ -98,7 +98,7 @@ void kr40t_config::horizontalSliderFrontPanelSleepChange(int value)
 {
     if (value < 0 || value >= int(std::size(sleepSteps)))
         return;
-    const sleep_step& step = sleepSteps[value];
+    const sleep_step &step = sleepSteps[value];
     ui->labelFrontPanelSleepTime->setText(QString::fromLatin1(step.label));
     sendBody(QStringLiteral("SLEEP") + QString::number(step.minutes));
 }

@@ -20,7 +20,7 @@ void kr40t_config::listViewGroupChange(QModelIndex current)
     for (int n = 1; n <= 16; ++n) {
         const bool member = groupMasks[group] & (1u << (n - 1));
         writeBlocked(controls.find<QCheckBox>(controlName("checkBoxGroupOutput", n)),
-            [member](QCheckBox* box) { box->setChecked(member); });
+                     [member](QCheckBox *box) { box->setChecked(member); });
     }
 }
 
@@ -29,7 +29,7 @@ void kr40t_config::groupNamesModelChange(QModelIndex topLeft)
     const int group = topLeft.row();
     if (isGroupRow(group))
         sendBody(QLatin1Char('G') + QString::number(group + 1) + QLatin1String("N\"")
-            + commandName(topLeft.data(Qt::DisplayRole).toString()) + QLatin1Char('"'));
+                 + commandName(topLeft.data(Qt::DisplayRole).toString()) + QLatin1Char('"'));
 }
 
 void kr40t_config::checkBoxGroupOutputChange(bool checked)
@@ -43,7 +43,7 @@ void kr40t_config::checkBoxGroupOutputChange(bool checked)
     const quint32 bit = 1u << (n - 1);
     groupMasks[group] = checked ? groupMasks[group] | bit : groupMasks[group] & ~bit;
     sendBody(QLatin1Char('G') + QString::number(group + 1) + QLatin1Char('O') + output
-        + QLatin1Char(checked ? 'A' : 'R'));
+             + QLatin1Char(checked ? 'A' : 'R'));
 }
 
 // The zone buttons send only: the member boxes and masks follow the unit's
@@ -119,9 +119,9 @@ void kr40t_config::on_pushButtonNetworkCommit_clicked()
     sendBody(QStringLiteral("EC"));
 }
 
-void widenAddressFields(std::initializer_list<QLineEdit*> fields)
+void widenAddressFields(std::initializer_list<QLineEdit *> fields)
 {
-    for (QLineEdit* field : fields) {
+    for (QLineEdit *field : fields) {
         // The font comes from the application style sheet, applied on polish.
         field->ensurePolished();
         const QFontMetrics metrics(field->font());

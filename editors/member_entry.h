@@ -7,8 +7,7 @@
 // shows. `output` is the index text taken from the control's name. Null when
 // the list has no current row or either number lies outside the table, so a
 // handler never writes outside it.
-template <class Table>
-auto memberEntry(Table& table, int row, const QString& output) -> decltype(&table[0][0])
+template <class Table> auto memberEntry(Table &table, int row, const QString &output) -> decltype(&table[0][0])
 {
     const int n = output.toInt();
     if (row < 0 || row >= int(table.size()) || n < 1 || n > int(table[0].size()))

@@ -6,14 +6,13 @@
 // The in-place editor of a name list (scenes, groups): a name takes at most
 // 16 characters, as every name field does, since replies and configuration
 // files carry no longer name back.
-class name_length_delegate : public QStyledItemDelegate
-{
+class name_length_delegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
 
 #endif

@@ -24,11 +24,11 @@ const sending_family outputPower = sendingFamily("checkBoxOutput([0-9]{1,2})Powe
 // The new name also captions the output's member box on the Groups page.
 void kr40t_config::lineEditOutputNameChange()
 {
-    const QString index = sendEditedName(
-        outputNamePattern, "O", outputNameEdited.data(), int(outputNameEdited.size()), filterOutputModel);
+    const QString index = sendEditedName(outputNamePattern, "O", outputNameEdited.data(), int(outputNameEdited.size()),
+                                         filterOutputModel);
     if (index.isEmpty())
         return;
-    if (auto* memberBox = controls.find<QCheckBox>(QStringLiteral("checkBoxGroupOutput") + index))
+    if (auto *memberBox = controls.find<QCheckBox>(QStringLiteral("checkBoxGroupOutput") + index))
         memberBox->setText(memberCaption(filterOutputModel.index(index.toInt() - 1).data().toString()));
 }
 

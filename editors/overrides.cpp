@@ -35,7 +35,7 @@ QString overrideName(int row)
 }
 
 // The command that lets override row r adjust output n to its volume.
-QString adjustCommand(int row, const QString& output, int volume)
+QString adjustCommand(int row, const QString &output, int volume)
 {
     return overrideName(row) + QLatin1Char('O') + output + QLatin1Char('V') + QString::number(volume)
         + QLatin1Char('A');
@@ -49,15 +49,15 @@ void kr40t_config::listViewOverrideChange(QModelIndex current)
         return;
     for (int n = 1; n <= 16; ++n) {
         const QString bypassName = controlName("checkBoxOverrideBypass_", n);
-        auto* bypass = controls.find<QCheckBox>(bypassName);
+        auto *bypass = controls.find<QCheckBox>(bypassName);
         if (!bypass)
             continue;
-        const override_entry& entry = overrideTable[row][n - 1];
-        writeBlocked(bypass, [&](QCheckBox* box) { box->setChecked(entry.bypass); });
+        const override_entry &entry = overrideTable[row][n - 1];
+        writeBlocked(bypass, [&](QCheckBox *box) { box->setChecked(entry.bypass); });
         writeBlocked(controls.find<QSpinBox>(controlName("spinBoxOverrideVol_", n)),
-            [&](QSpinBox* spinBox) { spinBox->setValue(entry.volume); });
+                     [&](QSpinBox *spinBox) { spinBox->setValue(entry.volume); });
         writeBlocked(controls.find<QSlider>(controlName("horizontalSliderOverrideVol_", n)),
-            [&](QSlider* slider) { slider->setValue(entry.volume); });
+                     [&](QSlider *slider) { slider->setValue(entry.volume); });
         // The blocked bypass box ran no enable wiring: the row follows it here.
         enableRules.apply(bypassName, entry.bypass);
     }
@@ -67,7 +67,7 @@ void kr40t_config::checkBoxOverrideBypassChange(bool checked)
 {
     const QString output = senderIndex(overrideBypassPattern);
     const int row = currentRow(ui->listViewOverride);
-    override_entry* entry = memberEntry(overrideTable, row, output);
+    override_entry *entry = memberEntry(overrideTable, row, output);
     if (!entry)
         return;
     entry->bypass = checked;
@@ -79,13 +79,13 @@ void kr40t_config::spinBoxOverrideVolChange(int value)
 {
     const QString output = senderIndex(overrideVolumePattern);
     const int row = currentRow(ui->listViewOverride);
-    override_entry* entry = memberEntry(overrideTable, row, output);
+    override_entry *entry = memberEntry(overrideTable, row, output);
     if (!entry)
         return;
     entry->volume = value;
     sendBody(adjustCommand(row, output, value));
     writeBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderOverrideVol_") + output),
-        [value](QSlider* slider) { slider->setValue(value); });
+                 [value](QSlider *slider) { slider->setValue(value); });
 }
 
 void kr40t_config::sliderOverrideVolChange(int value)

@@ -22,7 +22,7 @@ const QRegularExpression sceneVolumePattern(QStringLiteral("spinBoxSceneVol_([0-
 const QRegularExpression sceneSliderPattern(QStringLiteral("horizontalSliderSceneVol_([0-9]{1,2})"));
 
 // "SP<s>O<n>", the start of every command of output n in scene row s.
-QString sceneOutput(int scene, const QString& output)
+QString sceneOutput(int scene, const QString &output)
 {
     return QLatin1String("SP") + QString::number(scene + 1) + QLatin1Char('O') + output;
 }
@@ -34,7 +34,7 @@ QString flag(char letter, bool on)
 
 // The add command names the entry's source and volume; an entry without a
 // source (a reply's source 0) has no add command, since I0 names no source.
-QString sceneAdd(int scene, const QString& output, const scene_entry& entry)
+QString sceneAdd(int scene, const QString &output, const scene_entry &entry)
 {
     if (entry.input < 0)
         return QString();
@@ -49,19 +49,19 @@ void kr40t_config::listViewSceneChange(QModelIndex current)
     if (scene < 0 || scene >= int(sceneTable.size()))
         return;
     for (int n = 1; n <= 16; ++n) {
-        const scene_entry& entry = sceneTable[scene][n - 1];
+        const scene_entry &entry = sceneTable[scene][n - 1];
         const QString bypassName = controlName("checkBoxSceneBypass_", n);
-        writeBlocked(controls.find<QCheckBox>(bypassName), [&](QCheckBox* box) { box->setChecked(entry.bypass); });
+        writeBlocked(controls.find<QCheckBox>(bypassName), [&](QCheckBox *box) { box->setChecked(entry.bypass); });
         writeBlocked(controls.find<QCheckBox>(controlName("checkBoxSceneMute_", n)),
-            [&](QCheckBox* box) { box->setChecked(entry.mute); });
+                     [&](QCheckBox *box) { box->setChecked(entry.mute); });
         writeBlocked(controls.find<QCheckBox>(controlName("checkBoxScenePower_", n)),
-            [&](QCheckBox* box) { box->setChecked(entry.power); });
+                     [&](QCheckBox *box) { box->setChecked(entry.power); });
         writeBlocked(controls.find<QSpinBox>(controlName("spinBoxSceneVol_", n)),
-            [&](QSpinBox* spinBox) { spinBox->setValue(entry.volume); });
+                     [&](QSpinBox *spinBox) { spinBox->setValue(entry.volume); });
         writeBlocked(controls.find<QSlider>(controlName("horizontalSliderSceneVol_", n)),
-            [&](QSlider* slider) { slider->setValue(entry.volume); });
+                     [&](QSlider *slider) { slider->setValue(entry.volume); });
         writeBlocked(controls.find<QComboBox>(controlName("comboBoxSceneInput_", n)),
-            [&](QComboBox* combo) { combo->setCurrentIndex(entry.input); });
+                     [&](QComboBox *combo) { combo->setCurrentIndex(entry.input); });
         // The blocked bypass box ran no enable wiring: the row follows it here.
         enableRules.apply(bypassName, entry.bypass);
     }
@@ -73,14 +73,14 @@ void kr40t_config::sceneNamesModelChange(QModelIndex topLeft)
     if (scene < 0 || scene >= int(sceneTable.size()))
         return;
     sendBody(QLatin1String("SP") + QString::number(scene + 1) + QLatin1String("N\"")
-        + commandName(topLeft.data(Qt::DisplayRole).toString()) + QLatin1Char('"'));
+             + commandName(topLeft.data(Qt::DisplayRole).toString()) + QLatin1Char('"'));
 }
 
 void kr40t_config::checkBoxSceneBypassChange(bool checked)
 {
     const QString output = senderIndex(sceneBypassPattern);
     const int scene = currentRow(ui->listViewScene);
-    scene_entry* entry = memberEntry(sceneTable, scene, output);
+    scene_entry *entry = memberEntry(sceneTable, scene, output);
     if (!entry)
         return;
     // Only the user's unticking makes a bypassed output join; send-all
@@ -97,9 +97,9 @@ void kr40t_config::checkBoxSceneBypassChange(bool checked)
         entry->mute = false;
         entry->power = true;
         // Open updates: the boxes' own handlers send a change before the add.
-        if (auto* mute = controls.find<QCheckBox>(QLatin1String("checkBoxSceneMute_") + output))
+        if (auto *mute = controls.find<QCheckBox>(QLatin1String("checkBoxSceneMute_") + output))
             mute->setChecked(false);
-        if (auto* power = controls.find<QCheckBox>(QLatin1String("checkBoxScenePower_") + output))
+        if (auto *power = controls.find<QCheckBox>(QLatin1String("checkBoxScenePower_") + output))
             power->setChecked(true);
     }
     if (!add.isEmpty())
@@ -110,7 +110,7 @@ void kr40t_config::checkBoxSceneMuteChange(bool checked)
 {
     const QString output = senderIndex(sceneMutePattern);
     const int scene = currentRow(ui->listViewScene);
-    if (scene_entry* entry = memberEntry(sceneTable, scene, output)) {
+    if (scene_entry *entry = memberEntry(sceneTable, scene, output)) {
         entry->mute = checked;
         sendBody(sceneOutput(scene, output) + flag('M', checked));
     }
@@ -120,7 +120,7 @@ void kr40t_config::checkBoxScenePowerChange(bool checked)
 {
     const QString output = senderIndex(scenePowerPattern);
     const int scene = currentRow(ui->listViewScene);
-    if (scene_entry* entry = memberEntry(sceneTable, scene, output)) {
+    if (scene_entry *entry = memberEntry(sceneTable, scene, output)) {
         entry->power = checked;
         sendBody(sceneOutput(scene, output) + flag('P', checked));
     }
@@ -130,7 +130,7 @@ void kr40t_config::comboBoxSceneInputChange(int index)
 {
     const QString output = senderIndex(sceneInputPattern);
     const int scene = currentRow(ui->listViewScene);
-    scene_entry* entry = memberEntry(sceneTable, scene, output);
+    scene_entry *entry = memberEntry(sceneTable, scene, output);
     if (!entry)
         return;
     entry->input = index;
@@ -143,7 +143,7 @@ void kr40t_config::spinBoxSceneVolChange(int value)
 {
     const QString output = senderIndex(sceneVolumePattern);
     const int scene = currentRow(ui->listViewScene);
-    scene_entry* entry = memberEntry(sceneTable, scene, output);
+    scene_entry *entry = memberEntry(sceneTable, scene, output);
     if (!entry)
         return;
     entry->volume = value;
@@ -151,7 +151,7 @@ void kr40t_config::spinBoxSceneVolChange(int value)
     if (!add.isEmpty())
         sendBody(add);
     writeBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderSceneVol_") + output),
-        [value](QSlider* slider) { slider->setValue(value); });
+                 [value](QSlider *slider) { slider->setValue(value); });
 }
 
 void kr40t_config::sliderSceneVolChange(int value)
