@@ -1,0 +1,489 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSerialPort>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include "support/file_dialog_answer.h"
+#include "support/full_filesystem.h"
+#include "support/message_box_closer.h"
+#include "support/pty_pair.h"
+#include "support/reply_state.h"
+
+// Saving the send-all stream into a file and loading it back through the
+// reply parser, and what happens when the file system or the file is wrong.
+class tst_config_file : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dialogsOfferConfigurationFiles_data();
+    void dialogsOfferConfigurationFiles();
+    void saveWritesTheSendAllStream();
+    void saveReplacesTheTarget_data();
+    void saveReplacesTheTarget();
+    void saveRightAfterStartWritesTheWholeBasicConfiguration();
+    void saveSendsNothingOnAnOpenLink();
+    void roundTripRestoresTheForm_data();
+    void roundTripRestoresTheForm();
+    void loadAppliesOnlyTheActiveUnit();
+    void loadTakesCrLfAndBlankLines();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void saveThatCannotOpenSaysSo();
+    void loadRefusesWhatIsNoRegularFile_data();
+    void loadRefusesWhatIsNoRegularFile();
+    void loadSkipsOverlongLines_data();
+    void loadSkipsOverlongLines();
+    void loadSkipsAHugeLineInBoundedMemory();
+};
+
+namespace {
+QString statusText(window_fixture &f)
+{
+    return f.window().statusBar()->currentMessage();
+}
+
+void save(window_fixture &f, const QString &path)
+{
+    file_dialog_answer answer(path);
+    f.control<QAction>("actionSave")->trigger();
+}
+
+void load(window_fixture &f, const QString &path)
+{
+    file_dialog_answer answer(path);
+    f.control<QAction>("actionLoad")->trigger();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+QStringList fileLines(const QString &path)
+{
+    QString text = QString::fromUtf8(contents(path));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+void switchToAdvanced(window_fixture &f, bool advanced)
+{
+    if (advanced)
+        f.control<QAction>("actionAdvanced")->trigger();
+}
+
+// The peak memory of this process so far, in KiB.
+long peakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+}
+
+void tst_config_file::dialogsOfferConfigurationFiles_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("acceptMode");
+    QTest::newRow("save") << "actionSave" << int(QFileDialog::AcceptSave);
+    QTest::newRow("load") << "actionLoad" << int(QFileDialog::AcceptOpen);
+}
+
+// Cancelling either dialog changes nothing and shows nothing.
+void tst_config_file::dialogsOfferConfigurationFiles()
+{
+    QFETCH(QString, action);
+    QFETCH(int, acceptMode);
+    window_fixture f;
+    const QStringList before = reply_state::windowState(f);
+    message_box_closer boxes;
+    {
+        file_dialog_answer cancel{QString()};
+        f.control<QAction>(action)->trigger();
+        QCOMPARE(cancel.seen.size(), 1);
+        const file_dialog_answer::offer &offer = cancel.seen.first();
+        QCOMPARE(offer.caption, QStringLiteral("Select Configuration File"));
+        QCOMPARE(offer.directory, QStringLiteral("/"));
+        QCOMPARE(offer.nameFilters, QStringList{"Config Files (*.KR4)"});
+        QCOMPARE(int(offer.acceptMode), acceptMode);
+        QCOMPARE(offer.options, QFileDialog::Options());
+    }
+    QCOMPARE(f.sent(), QStringList());
+    QCOMPARE(statusText(f), QString());
+    QCOMPARE(boxes.seen, QStringList());
+    QCOMPARE(reply_state::windowState(f), before);
+}
+
+// The file is the command stream, one command a line, each in the saving
+// unit's frame; the console shows every command.
+void tst_config_file::saveWritesTheSendAllStream()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("unit3.KR4");
+    window_fixture f;
+    f.control<QAction>("action3")->trigger();
+    f.probe().parseReply("U3Z5V-12");
+    f.probe().parseReply("U3Z8N\"Kitchen\"");
+    save(f, path);
+
+    const QStringList lines = fileLines(path);
+    QCOMPARE(lines, f.sent());
+    QVERIFY(lines.contains("[U3Z5V-12]"));
+    QVERIFY(lines.contains("[U3Z8N\"Kitchen\"]"));
+    for (const QString &line : lines)
+        QVERIFY2(line.startsWith("[U3") && line.endsWith("]"), qPrintable(line));
+    QCOMPARE(statusText(f), QStringLiteral("File saved successfully."));
+}
+
+// The new file takes the old one's place whole: its permissions stay, a
+// symbolic link stays a link to the file it named, and no temporary file is
+// left beside it.
+void tst_config_file::saveReplacesTheTarget_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("file") << false;
+    QTest::newRow("symbolic link") << true;
+}
+
+void tst_config_file::saveReplacesTheTarget()
+{
+    QFETCH(bool, throughLink);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("config.KR4");
+    const QString link = dir.filePath("link.KR4");
+    QVERIFY(writeFile(file, "[U1Z3V-20]\n"));
+    QCOMPARE(chmod(QFile::encodeName(file).constData(), 0640), 0);
+    QVERIFY(QFile::link(file, link));
+
+    window_fixture f;
+    save(f, throughLink ? link : file);
+
+    QCOMPARE(fileLines(file), f.sent());
+    struct stat info{};
+    QCOMPARE(stat(QFile::encodeName(file).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, mode_t(0640));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), file);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name),
+             (QStringList{"config.KR4", "link.KR4"}));
+}
+
+// Waits for the handlers of every page: basic mode, no stereo pair, DHCP on,
+// every scene row bypassed.
+void tst_config_file::saveRightAfterStartWritesTheWholeBasicConfiguration()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("start.KR4");
+    window_fixture f;
+    save(f, path);
+
+    const QStringList lines = fileLines(path);
+    QCOMPARE(lines.size(), 962);
+    QCOMPARE(lines.first(), QStringLiteral("[U1O1N\"Out 1\"]"));
+    QCOMPARE(lines.last(), QStringLiteral("[U1O16B7BYPASS]"));
+    const QRegularExpression outputLevel(QStringLiteral("^\\[U1O[0-9]+(V|MV|MNTO|MXTO|BASS|TREB|BAL|LD|M|P|I)-?[0-9]+\\]$"));
+    for (const QString &line : lines)
+        QVERIFY2(!outputLevel.match(line).hasMatch(), qPrintable(line));
+    QVERIFY(!lines.filter(QRegularExpression("^\\[U1(IP|GW|NM)")).size());
+    QCOMPARE(lines.filter(QRegularExpression("^\\[U1SP[0-9]+O[0-9]+R\\]$")).size(), 160);
+}
+
+// While saving, commands go to the file only; a command sent afterwards is
+// the first thing the link carries.
+void tst_config_file::saveSendsNothingOnAnOpenLink()
+{
+    pty_pair pty;
+    QVERIFY(pty.ready());
+    QSerialPort device;
+    device.setPortName(pty.deviceEnd());
+    QVERIFY(device.open(QIODevice::ReadWrite));
+    window_fixture f;
+    QMetaObject::invokeMethod(&f.window(), "openSerialPort", Q_ARG(QString, pty.programEnd()));
+    QVERIFY(f.control<QAction>("actionSerial")->isChecked());
+
+    QTemporaryDir dir;
+    save(f, dir.filePath("linked.KR4"));
+    QVERIFY(fileLines(dir.filePath("linked.KR4")).size() > 100);
+    f.probe().sendCommand("[U1XQ]");
+
+    QByteArray received;
+    QTRY_VERIFY((received += device.readAll()).endsWith("[U1XQ]"));
+    QCOMPARE(received, QByteArray("[U1XQ]"));
+}
+
+// Reply lines set one family in the saving window; the loading window, in
+// the same mode, must end up in the same state. Rows other than the zone row
+// wait for the handlers of their page.
+void tst_config_file::roundTripRestoresTheForm_data()
+{
+    QTest::addColumn<bool>("advanced");
+    QTest::addColumn<QByteArrayList>("setup");
+    QTest::newRow("zones") << false
+                           << QByteArrayList{"U1Z3V-20", "U1Z5MV-3", "U1Z7MNTO-60", "U1Z7MXTO-10", "U1Z2BASS4",
+                                             "U1Z2TREB-4", "U1Z9LD1", "U1Z4M1", "U1Z6I9", "U1Z8N\"Kitchen\""};
+    QTest::newRow("output names, zones and pairs")
+        << false << QByteArrayList{"U1O5N\"Patio\"", "U1O3Z7", "U1O1STEREO1", "U1O9STEREO1"};
+    QTest::newRow("output levels") << true
+                                   << QByteArrayList{"U1O3V-12", "U1O3MV-2", "U1O4MNTO-50", "U1O4MXTO-5", "U1O6BASS3",
+                                                     "U1O6TREB-2", "U1O7BAL4", "U1O8LD1", "U1O9M1", "U1O10P0",
+                                                     "U1O11I5", "U1O13STEREO1", "U1O14BAL-3"};
+    QTest::newRow("sources") << false << QByteArrayList{"U1I12G-7", "U1I3N\"Tuner\"", "U1I5STEREO1"};
+    QTest::newRow("scenes") << false
+                            << QByteArrayList{"U1SP2N\"Dinner\"", "U1SP2O4I3V-12A", "U1SP2O4M1", "U1SP2O4P0",
+                                              "U1SP1O1I2V-30A", "U1SP10O16I20V0A"};
+    QTest::newRow("overrides") << false
+                               << QByteArrayList{"U1AO2I5", "U1AO3P7", "U1FPO2P12", "U1AO1O3R", "U1AO1O4V-25A",
+                                                 "U1FPO4O2R", "U1AO10O16V-5A"};
+    QTest::newRow("front panel and trigger")
+        << false << QByteArrayList{"U1DIM1", "U1SLEEP2", "U1FPIR1", "U1FPL1", "U1SERIAL0", "U1TRIG1"};
+    QTest::newRow("contact closures") << false << QByteArrayList{"U1CC1M1", "U1CC1T0A7B1", "U1CC2M1", "U1CC2T1A3B10"};
+    QTest::newRow("groups") << false << QByteArrayList{"U1G2N\"Upstairs\"", "U1G2O16A", "U1G1O1A", "U1G10O8A"};
+    QTest::newRow("network switches") << false << QByteArrayList{"U1DHCP0", "U1SDDP0"};
+    QTest::newRow("filters") << true << QByteArrayList{"U1O2B6P-9F1200", "U1O1B1HPF80", "U1O16B7LPF15000"};
+}
+
+void tst_config_file::roundTripRestoresTheForm()
+{
+    QFETCH(bool, advanced);
+    QFETCH(QByteArrayList, setup);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("round.KR4");
+
+    window_fixture saving;
+    switchToAdvanced(saving, advanced);
+    reply_state::apply(saving, setup);
+    save(saving, path);
+
+    window_fixture loading;
+    switchToAdvanced(loading, advanced);
+    loading.clearSent();
+    load(loading, path);
+
+    const QStringList differences =
+        reply_state::changes(reply_state::windowState(saving), reply_state::windowState(loading));
+    QVERIFY2(differences.isEmpty(), qPrintable("not restored:\n    " + differences.join("\n    ")));
+    QCOMPARE(loading.sent(), QStringList());
+    QCOMPARE(statusText(loading), QStringLiteral("File loaded successfully."));
+}
+
+// Every line carries the saving unit: with another unit active nothing is
+// applied, and the console shows every line as received.
+void tst_config_file::loadAppliesOnlyTheActiveUnit()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("unit1.KR4");
+    window_fixture saving;
+    reply_state::apply(saving, {"U1Z3V-20", "U1Z8N\"Kitchen\"", "U1Z4M1"});
+    save(saving, path);
+
+    window_fixture loading;
+    loading.control<QAction>("action2")->trigger();
+    const QStringList before = reply_state::windowState(loading);
+    QSignalSpy received(&loading.window(), &kr40t_config::sendReceivedData);
+    load(loading, path);
+
+    QCOMPARE(reply_state::windowState(loading), before);
+    QStringList shown;
+    for (const QList<QVariant> &call : received)
+        shown << call.at(0).toString();
+    QCOMPARE(shown, fileLines(path));
+}
+
+// Carriage returns before the line ends are the platform's text line end;
+// a blank line is ignored by the parser and shown as an empty line.
+void tst_config_file::loadTakesCrLfAndBlankLines()
+{
+    QTemporaryDir dir;
+    const QByteArray lf = "[U1Z3V-20]\n\n[U1Z8N\"Kitchen\"]\n[U1Z4M1]";
+    QByteArray crlf = lf;
+    crlf.replace("\n", "\r\n");
+    QVERIFY(writeFile(dir.filePath("lf.KR4"), lf));
+    QVERIFY(writeFile(dir.filePath("crlf.KR4"), crlf));
+
+    window_fixture fromLf;
+    load(fromLf, dir.filePath("lf.KR4"));
+    window_fixture fromCrLf;
+    QSignalSpy received(&fromCrLf.window(), &kr40t_config::sendReceivedData);
+    load(fromCrLf, dir.filePath("crlf.KR4"));
+
+    QCOMPARE(fromCrLf.control<QSpinBox>("spinBoxZoneVol_3")->value(), -20);
+    QCOMPARE(fromCrLf.control<QLineEdit>("lineEditZone8Name")->text(), QStringLiteral("Kitchen"));
+    QVERIFY(fromCrLf.control<QCheckBox>("checkBoxZone4Mute")->isChecked());
+    QCOMPARE(reply_state::windowState(fromCrLf), reply_state::windowState(fromLf));
+    QStringList shown;
+    for (const QList<QVariant> &call : received)
+        shown << call.at(0).toString();
+    QCOMPARE(shown, (QStringList{"[U1Z3V-20]", "", "[U1Z8N\"Kitchen\"]", "[U1Z4M1]"}));
+}
+
+// A full file system: the save says it failed, claims no success, and the
+// old configuration is still there, with no temporary file left behind. A
+// device is written directly and stays a device.
+void tst_config_file::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("device");
+    QTest::newRow("full file system") << false;
+    QTest::newRow("full device") << true;
+}
+
+void tst_config_file::failedSaveKeepsTheOldFile()
+{
+    QFETCH(bool, device);
+    full_filesystem disk;
+    QTemporaryDir dir;
+    const QByteArray old = "[U1Z3V-20]\n";
+    QString path;
+    if (device) {
+        // A node of our own for the full device where we may make one: a
+        // save that wrongly replaced it would replace only this node.
+        path = dir.filePath("full.KR4");
+        if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+            path = QStringLiteral("/dev/full");
+    } else {
+        QVERIFY2(disk.ready(), qPrintable(disk.errors()));
+        path = disk.path("config.KR4");
+        QVERIFY(writeFile(path, old));
+        QVERIFY(disk.fill());
+    }
+
+    window_fixture f;
+    message_box_closer boxes;
+    save(f, path);
+
+    QCOMPARE(boxes.seen, QStringList{"Error: Failed to write file " + path + "."});
+    QCOMPARE(statusText(f), QString());
+    if (device) {
+        struct stat info{};
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &info), 0);
+        QVERIFY(S_ISCHR(info.st_mode));
+    } else {
+        QCOMPARE(contents(path), old);
+        QCOMPARE(disk.entries(), QStringList{"config.KR4"});
+    }
+}
+
+void tst_config_file::saveThatCannotOpenSaysSo()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("missing/config.KR4");
+    window_fixture f;
+    message_box_closer boxes;
+    save(f, path);
+
+    QCOMPARE(boxes.seen, QStringList{"Error: Failed to open file " + path + "."});
+    QCOMPARE(f.sent(), QStringList());
+    QCOMPARE(statusText(f), QString());
+}
+
+// Something that is not a regular file could never end (a device) or block
+// the opening (a pipe without a writer); it is refused like a file that
+// cannot be opened.
+void tst_config_file::loadRefusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("device") << "device";
+    QTest::newRow("link to a device") << "link";
+    QTest::newRow("pipe") << "pipe";
+}
+
+void tst_config_file::loadRefusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = QStringLiteral("/dev/zero");
+    if (kind == "link") {
+        path = dir.filePath("zero.KR4");
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "pipe") {
+        path = dir.filePath("pipe.KR4");
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    window_fixture f;
+    const QStringList before = reply_state::windowState(f);
+    message_box_closer boxes;
+    load(f, path);
+
+    QCOMPARE(boxes.seen, QStringList{"Error: Failed to open file " + path + "."});
+    QCOMPARE(statusText(f), QString());
+    QCOMPARE(reply_state::windowState(f), before);
+}
+
+// A line is kept up to 4096 bytes before its line end; a longer one is
+// skipped and the lines after it still load.
+void tst_config_file::loadSkipsOverlongLines_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("4096 bytes") << 4096 << QByteArray("\n") << true;
+    QTest::newRow("4097 bytes") << 4097 << QByteArray("\n") << false;
+    QTest::newRow("4096 bytes, crlf") << 4096 << QByteArray("\r\n") << true;
+    QTest::newRow("4097 bytes, crlf") << 4097 << QByteArray("\r\n") << false;
+    QTest::newRow("4096 bytes, last line") << 4096 << QByteArray() << true;
+    QTest::newRow("4097 bytes, last line") << 4097 << QByteArray() << false;
+}
+
+void tst_config_file::loadSkipsOverlongLines()
+{
+    QFETCH(int, length);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, applied);
+    const QByteArray command = "[U1Z3V-20]";
+    QByteArray file = "[U1Z4V-30]\n" + QByteArray(length - command.size(), 'x') + command + lineEnd;
+    if (!lineEnd.isEmpty())
+        file += "[U1Z5V-10]\n";
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("long.KR4"), file));
+
+    window_fixture f;
+    QSignalSpy received(&f.window(), &kr40t_config::sendReceivedData);
+    load(f, dir.filePath("long.KR4"));
+
+    QCOMPARE(f.control<QSpinBox>("spinBoxZoneVol_4")->value(), -30);
+    QCOMPARE(f.control<QSpinBox>("spinBoxZoneVol_3")->value() == -20, applied);
+    if (!lineEnd.isEmpty())
+        QCOMPARE(f.control<QSpinBox>("spinBoxZoneVol_5")->value(), -10);
+    QCOMPARE(received.size(), (applied ? 2 : 1) + (lineEnd.isEmpty() ? 0 : 1));
+    QCOMPARE(statusText(f), QStringLiteral("File loaded successfully."));
+}
+
+// 64 MiB without a line end must not be read into memory in one piece.
+void tst_config_file::loadSkipsAHugeLineInBoundedMemory()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("huge.KR4");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[U1Z4V-30]\n");
+        const QByteArray block(1 << 20, 'x');
+        for (int i = 0; i < 64; ++i)
+            QCOMPARE(file.write(block), qint64(block.size()));
+        file.write("\n[U1Z5V-10]\n");
+    }
+    window_fixture f;
+    const long before = peakMemoryKiB();
+    load(f, path);
+
+    QCOMPARE(f.control<QSpinBox>("spinBoxZoneVol_4")->value(), -30);
+    QCOMPARE(f.control<QSpinBox>("spinBoxZoneVol_5")->value(), -10);
+    QVERIFY2(peakMemoryKiB() - before < 16 * 1024, qPrintable(QString::number(peakMemoryKiB() - before)));
+}
+
+QTEST_MAIN(tst_config_file)
+#include "tst_config_file.moc"

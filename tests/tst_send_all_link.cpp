@@ -1,0 +1,59 @@
+#include <QAction>
+#include <QElapsedTimer>
+#include <QSerialPort>
+#include <QtTest>
+
+#include "support/pty_pair.h"
+#include "support/window_fixture.h"
+
+// Send-all on a real serial link, paced for the unit. A whole walk takes
+// some 50 seconds, so it has a test program of its own.
+class tst_send_all_link : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sendAllIsPacedAndInOrder();
+};
+
+// Every command reaches the unit in the order sent, at least 50 ms after the
+// one before it (only the scene and group names, sent by their handlers
+// directly, go out right before their rows), and a reply that arrives
+// meanwhile is applied while send-all runs.
+void tst_send_all_link::sendAllIsPacedAndInOrder()
+{
+    pty_pair pty;
+    QVERIFY(pty.ready());
+    QSerialPort device;
+    device.setPortName(pty.deviceEnd());
+    QVERIFY(device.open(QIODevice::ReadWrite));
+    window_fixture f;
+    QMetaObject::invokeMethod(&f.window(), "openSerialPort", Q_ARG(QString, pty.programEnd()));
+    QVERIFY(f.control<QAction>("actionSendAll")->isEnabled());
+
+    QElapsedTimer clock;
+    clock.start();
+    QVector<qint64> sentAt;
+    connect(&f.window(), &kr40t_config::sendSentData, this, [&] { sentAt << clock.elapsed(); });
+    QByteArray received;
+    connect(&device, &QSerialPort::readyRead, this, [&] {
+        if (received.isEmpty())
+            device.write("U1Z3V-20\r\n");
+        received += device.readAll();
+    });
+    f.control<QAction>("actionSendAll")->trigger();
+
+    const QStringList sent = f.sent();
+    QVERIFY(sent.size() > 100);
+    QTRY_COMPARE(received, sent.join(QString()).toUtf8());
+    const QRegularExpression directlySent(QStringLiteral("^\\[U1(SP|G)[0-9]+N\""));
+    for (int i = 1; i < sent.size(); ++i)
+        if (!directlySent.match(sent[i - 1]).hasMatch())
+            QVERIFY2(sentAt[i] - sentAt[i - 1] >= 50,
+                     qPrintable(QStringLiteral("%1 ms between %2 and %3")
+                                    .arg(sentAt[i] - sentAt[i - 1]).arg(sent[i - 1], sent[i])));
+    QVERIFY(sent.contains(QStringLiteral("[U1Z3V-20]")));
+}
+
+QTEST_MAIN(tst_send_all_link)
+#include "tst_send_all_link.moc"
