@@ -236,7 +236,7 @@ void tst_whole_configuration::receiveAllOnSerialSwitchesResponsesOn()
 void tst_whole_configuration::receiveAllOnTcpFillsTheForm()
 {
     sim_process sim({});
-    QVERIFY2(sim.ready(), qPrintable(sim.errors()));
+    QVERIFY2(sim.ready(), qPrintable(sim.log()));
     window_fixture f;
     QMetaObject::invokeMethod(&f.window(), "openTelnetPort", Q_ARG(QString, QStringLiteral("127.0.0.1")));
     for (const char *command : {"[U1Z3V-20]", "[U1I12N\"Tuner\"]", "[U1SP4O7I3V-12A]"})
@@ -248,9 +248,8 @@ void tst_whole_configuration::receiveAllOnTcpFillsTheForm()
     QTRY_COMPARE(f.control<QLineEdit>("lineEditInput12Name")->text(), QStringLiteral("Tuner"));
     QTRY_VERIFY(!f.probe().sceneTable()[3][6].bypass);
     QCOMPARE(f.sent(), QStringList{"[U1XQ]"});
-    QString log;
-    QTRY_VERIFY((log += sim.errors()).contains(": [U1XQ]"));
-    QVERIFY2(!log.contains("SERIAL"), qPrintable(log));
+    QTRY_VERIFY(sim.log().contains(": [U1XQ]"));
+    QVERIFY2(!sim.log().contains("SERIAL"), qPrintable(sim.log()));
 }
 
 // Right after start-up every family goes in the order the form created its
