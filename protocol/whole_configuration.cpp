@@ -2,12 +2,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListView>
 #include <QSerialPort>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 #include <functional>
 
 #include "app/kr40t_config.h"
@@ -16,9 +17,6 @@
 namespace {
 // The unit takes one command at a time; saving into a file needs no pause.
 const int linkPaceMs = 50;
-// A pause keeps the window usable, but no single batch of events may hold it
-// up for long.
-const int eventBatchMs = 100;
 
 // Each control's own change signal with its current value, emitted as a
 // signal of the control: the control is the sender its handler reads the
@@ -75,12 +73,16 @@ void walkRows(QListView* list, const std::function<void(int row)>& sendRow)
 }
 }
 
+// Events keep being handled during the pause, and the thread sleeps while
+// there are none: polling for events until the time is up would keep a core
+// busy for the whole of a paced send-all.
 void kr40t_config::delay(int milliseconds)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, eventBatchMs);
+    if (milliseconds <= 0)
+        return;
+    QEventLoop pause;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &pause, &QEventLoop::quit);
+    pause.exec();
 }
 
 void kr40t_config::sendQueryAll()

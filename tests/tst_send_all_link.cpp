@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QSerialPort>
 #include <QtTest>
+#include <ctime>
 
 #include "support/pty_pair.h"
 #include "support/window_fixture.h"
@@ -15,6 +16,13 @@ class tst_send_all_link : public QObject
 private slots:
     void sendAllIsPacedAndInOrder();
 };
+
+static double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
 
 // Every command reaches the unit in the order sent, at least 50 ms after the
 // one before it (only the scene and group names, sent by their handlers
@@ -41,7 +49,12 @@ void tst_send_all_link::sendAllIsPacedAndInOrder()
             device.write("U1Z3V-20\r\n");
         received += device.readAll();
     });
+    const double cpuBefore = processCpuSeconds();
     f.control<QAction>("actionSendAll")->trigger();
+    const double cpuSpent = processCpuSeconds() - cpuBefore;
+    const double wallSpent = clock.elapsed() / 1000.0;
+    // The pauses wait for events instead of polling for them.
+    QVERIFY2(cpuSpent < wallSpent / 4, qPrintable(QStringLiteral("%1 s of CPU in %2 s").arg(cpuSpent).arg(wallSpent)));
 
     const QStringList sent = f.sent();
     QVERIFY(sent.size() > 100);
