@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QModelIndex>
 #include <QMainWindow>
+#include <QSerialPort>
 #include <QStringListModel>
 #include <array>
 
@@ -16,7 +17,6 @@
 class QLabel;
 class QListView;
 class QRegularExpression;
-class QSerialPort;
 class QTcpSocket;
 class Ui_kr40t_config;
 class console;
@@ -51,6 +51,7 @@ private slots:
     void readSerialData();
     void readTelnetData();
     void telnetSocketError(QAbstractSocket::SocketError error);
+    void serialPortError(QSerialPort::SerialPortError error);
 
     void loadFile();
     void saveFile();
