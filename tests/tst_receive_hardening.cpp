@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QStatusBar>
 #include <QtTest>
@@ -16,6 +17,8 @@ class tst_receive_hardening : public QObject
 
 private slots:
     void lostSerialDeviceClosesTheLink();
+    void nameLinesNoNamePatternTakesAreDropped_data();
+    void nameLinesNoNamePatternTakesAreDropped();
 };
 
 namespace {
@@ -60,6 +63,38 @@ void tst_receive_hardening::lostSerialDeviceClosesTheLink()
     const double spent = processSeconds() - before;
     QVERIFY2(spent < 0.1, qPrintable(QStringLiteral("%1 s of CPU time").arg(spent)));
     QCOMPARE(boxes.seen.size(), 1);
+}
+
+// Each line holds "U1O1M0", which unmutes output 1 when a reply pattern
+// finds it; the output starts muted.
+void tst_receive_hardening::nameLinesNoNamePatternTakesAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("unmuted");
+
+    QTest::newRow("another unit's name too long") << QByteArray("U2Z1N\"U1O1M0ABCDEFGHIJKLM\"") << false;
+    QTest::newRow("zero byte before the closing quote") << QByteArray("U2Z1N\"U1O1M0\0\"", 14) << false;
+    QTest::newRow("output name too long") << QByteArray("U1O2N\"U1O1M0 is far too long\"") << false;
+    QTest::newRow("source name too long") << QByteArray("U1I3N\"U1O1M0 is far too long\"") << false;
+    QTest::newRow("group name too long") << QByteArray("U1G2N\"U1O1M0 is far too long\"") << false;
+    QTest::newRow("scene name too long") << QByteArray("U1SP4N\"U1O1M0 is far too long\"") << false;
+    QTest::newRow("name with no closing quote") << QByteArray("[U1Z12N\"U1O1M0]") << false;
+    QTest::newRow("number of three digits") << QByteArray("U1O123N\"U1O1M0\"") << false;
+    QTest::newRow("reply after other text") << QByteArray("xxU1O1M0") << true;
+    QTest::newRow("quote without a name start") << QByteArray("N\"U1O1M0\"") << true;
+    QTest::newRow("name start without a number") << QByteArray("U1ON\"U1O1M0\"") << true;
+    QTest::newRow("no name family before the number") << QByteArray("U1X1N\"U1O1M0\"") << true;
+}
+
+void tst_receive_hardening::nameLinesNoNamePatternTakesAreDropped()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, unmuted);
+
+    window_fixture f;
+    f.probe().parseReply("U1O1M1");
+    f.probe().parseReply(line);
+    QCOMPARE(!f.control<QCheckBox>("checkBoxOutput1Mute")->isChecked(), unmuted);
 }
 
 QTEST_MAIN(tst_receive_hardening)
