@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QtTest>
 #include <ctime>
@@ -19,6 +20,9 @@ private slots:
     void lostSerialDeviceClosesTheLink();
     void nameLinesNoNamePatternTakesAreDropped_data();
     void nameLinesNoNamePatternTakesAreDropped();
+    void receivedNameIsCutAtACharacter_data();
+    void receivedNameIsCutAtACharacter();
+    void cutNameGoesOutWhole();
 };
 
 namespace {
@@ -26,6 +30,9 @@ QLabel *connectionLabel(window_fixture &f)
 {
     return f.window().statusBar()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly).value(1);
 }
+
+// "a" and eight characters beyond 16 bits: nine characters, seventeen UTF-16 units.
+const QString notes = QStringLiteral("a") + QString::fromUcs4(U"\U0001F3B5").repeated(8);
 
 double processSeconds()
 {
@@ -95,6 +102,53 @@ void tst_receive_hardening::nameLinesNoNamePatternTakesAreDropped()
     f.probe().parseReply("U1O1M1");
     f.probe().parseReply(line);
     QCOMPARE(!f.control<QCheckBox>("checkBoxOutput1Mute")->isChecked(), unmuted);
+}
+
+void tst_receive_hardening::receivedNameIsCutAtACharacter_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("model");
+
+    QTest::newRow("output") << ("U1O3N\"" + notes + "\"").toUtf8() << "lineEditOutput3Name" << "filterOutputModel";
+    QTest::newRow("source") << ("U1I3N\"" + notes + "\"").toUtf8() << "lineEditInput3Name" << "sourceModel";
+    QTest::newRow("zone") << ("U1Z3N\"" + notes + "\"").toUtf8() << "lineEditZone3Name" << "zoneModel";
+}
+
+// The name patterns count characters, the fields UTF-16 units: the field
+// keeps the characters that fit whole, the list models the whole name.
+void tst_receive_hardening::receivedNameIsCutAtACharacter()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, field);
+    QFETCH(QString, model);
+
+    window_fixture f;
+    f.probe().parseReply(line);
+    QCOMPARE(f.control<QLineEdit>(field)->text(), notes.left(15));
+    const window_probe probe = f.probe();
+    QStringListModel &names = model == "sourceModel" ? probe.sourceModel()
+        : model == "zoneModel"                       ? probe.zoneModel()
+                                                     : probe.filterOutputModel();
+    QCOMPARE(names.index(2).data().toString(), notes);
+}
+
+// What the field holds goes out as typed: the user adds one character to the
+// cut name and the command carries whole characters only.
+void tst_receive_hardening::cutNameGoesOutWhole()
+{
+    window_fixture f;
+    f.probe().parseReply(("U1Z3N\"" + notes + "\"").toUtf8());
+    auto *field = f.control<QLineEdit>("lineEditZone3Name");
+    field->setFocus();
+    field->end(false);
+    f.clearSent();
+    QTest::keyClicks(field, QStringLiteral("b"));
+    QTest::keyClick(field, Qt::Key_Return);
+
+    const QString command = "[U1Z3N\"" + notes.left(15) + "b\"]";
+    QCOMPARE(f.sent(), QStringList{command});
+    QCOMPARE(QString::fromUtf8(command.toUtf8()), command);
 }
 
 QTEST_MAIN(tst_receive_hardening)
