@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QModelIndex>
 #include <QMainWindow>
+#include <QSerialPort>
 #include <QStringListModel>
 #include <array>
 
@@ -17,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QRegularExpression;
-class QSerialPort;
 class QTcpSocket;
 class Ui_kr40t_config;
 class console;
@@ -52,6 +52,7 @@ private slots:
     void readSerialData();
     void readTelnetData();
     void telnetSocketError(QAbstractSocket::SocketError error);
+    void serialPortError(QSerialPort::SerialPortError error);
 
     void loadFile();
     void saveFile();

@@ -235,6 +235,8 @@ void kr40t_config::createLinks()
     serialPort->setStopBits(QSerialPort::OneStop);
     serialPort->setFlowControl(QSerialPort::NoFlowControl);
     connect(serialPort, SIGNAL(readyRead()), this, SLOT(readSerialData()));
+    connect(serialPort, SIGNAL(errorOccurred(QSerialPort::SerialPortError)), this,
+        SLOT(serialPortError(QSerialPort::SerialPortError)));
 
     telnetDialog = new telnet_dialog(this);
     connect(ui->actionTelnet, SIGNAL(triggered(bool)), telnetDialog, SLOT(exec()));

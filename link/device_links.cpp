@@ -6,12 +6,34 @@
 #include <QStatusBar>
 #include <QTcpSocket>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
 #include "app/utf8_text.h"
 #include "ui_kr40t_config.h"
 
 namespace {
 const quint16 telnetPort = 23;
 const int connectWaitMs = 30000;
+
+// A serial device that went away (an adapter pulled, the far end of a
+// pseudo-terminal closed) stays readable and reads nothing, so the port
+// reports an error on every turn of the event loop. Where the system names it,
+// that is a resource error; on a hung-up terminal the port reports a read
+// error, and the device itself says it has hung up.
+bool serialDeviceLost(const QSerialPort &port, QSerialPort::SerialPortError error)
+{
+    if (error == QSerialPort::ResourceError)
+        return true;
+#ifdef Q_OS_UNIX
+    if (error == QSerialPort::ReadError) {
+        pollfd device{int(port.handle()), POLLIN, 0};
+        return ::poll(&device, 1, 0) == 1 && (device.revents & POLLHUP);
+    }
+#endif
+    return false;
+}
 }
 
 void kr40t_config::sendCommand(const QByteArray &command)
@@ -96,6 +118,20 @@ void kr40t_config::telnetSocketError(QAbstractSocket::SocketError error)
     if (serialPort->isOpen())
         serialPort->close();
     connectionLabel->setText(tr("No Connection"));
+}
+
+void kr40t_config::serialPortError(QSerialPort::SerialPortError error)
+{
+    if (!serialPort->isOpen() || !serialDeviceLost(*serialPort, error))
+        return;
+    // Closed before the box: its event loop would otherwise meet the same
+    // error again and again.
+    const QString name = serialPort->portName();
+    serialPort->close();
+    QMessageBox::critical(this, tr("Error"), tr("Lost connection to serial port ") + name + QStringLiteral("."),
+                          QMessageBox::Ok);
+    connectionLabel->setText(tr("No Connection"));
+    ui->actionSerial->setChecked(false);
 }
 
 void kr40t_config::readSerialData()

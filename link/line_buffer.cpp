@@ -2,26 +2,29 @@
 
 void line_buffer::append(const QByteArray &bytes)
 {
+    pending.remove(0, next);
+    next = 0;
     pending.append(bytes);
 }
 
 bool line_buffer::takeLine(QByteArray *line)
 {
     for (;;) {
-        const int newline = pending.indexOf('\n');
+        const int newline = pending.indexOf('\n', next);
         if (newline < 0) {
-            if (pending.size() > limit) {
+            if (pending.size() - next > limit) {
                 pending.clear();
+                next = 0;
                 discarding = true;
             }
             return false;
         }
-        const QByteArray candidate = pending.left(newline + 1);
-        pending.remove(0, newline + 1);
-        const bool overlong = discarding || candidate.size() - 1 > limit;
+        const int start = next;
+        next = newline + 1;
+        const bool overlong = discarding || newline - start > limit;
         discarding = false;
         if (!overlong) {
-            *line = candidate;
+            *line = pending.mid(start, next - start);
             return true;
         }
     }

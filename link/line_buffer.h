@@ -2,13 +2,14 @@
 #define LINE_BUFFER_H
 
 #include <QByteArray>
-#include <QList>
 
 // Receive buffer of one link: gathers the bytes that arrive and hands out
 // complete lines (up to and including "\n"). The bytes after the last newline
 // wait for more. A peer that never sends a newline cannot grow it without
 // bound: past `limit` bytes the pending line is dropped whole, up to and
 // including its next newline, and the lines after it are handed out as usual.
+// Lines are taken by position and the taken bytes are let go once per read,
+// so a read of many lines costs time in proportion to its size.
 class line_buffer
 {
 public:
@@ -21,6 +22,7 @@ public:
 
 private:
     QByteArray pending;
+    int next = 0; // where the first line not yet taken begins in `pending`
     bool discarding = false;
 };
 

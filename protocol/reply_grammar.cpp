@@ -96,6 +96,21 @@ const std::vector<reply_pattern> &replyPatterns()
     return patterns;
 }
 
+namespace {
+// Where a name reply begins. A name may hold any text, so in a line that
+// holds such a beginning but no name reply (a name too long, or cut by a zero
+// byte before its closing quote) nothing can be told apart from the name.
+bool holdsNameStart(const QString &text)
+{
+    static const QRegularExpression nameStart = [] {
+        QRegularExpression expression(QStringLiteral(R"re(U[0-9](?:O|I|Z|G|SP)[0-9]+N")re"));
+        expression.optimize();
+        return expression;
+    }();
+    return nameStart.match(text).hasMatch();
+}
+}
+
 const reply_pattern *findReply(const QString &text, QRegularExpressionMatch &match)
 {
     const reply_pattern *found = nullptr;
@@ -110,6 +125,8 @@ const reply_pattern *findReply(const QString &text, QRegularExpressionMatch &mat
     }
     if (found)
         return found;
+    if (holdsNameStart(text))
+        return nullptr;
     for (const reply_pattern &pattern : replyPatterns()) {
         if (pattern.holdsName)
             continue;

@@ -19,7 +19,8 @@ const std::vector<reply_pattern> &replyPatterns();
 
 // The reply a line holds: a name reply if the line has one (the leftmost), as
 // a name may spell out any other reply; otherwise the first pattern found.
-// Null when no pattern takes the line.
+// Null when no pattern takes the line, and for a line in which a name reply
+// begins that no name pattern takes: it is dropped whole.
 const reply_pattern *findReply(const QString &text, QRegularExpressionMatch &match);
 
 #endif

@@ -6,6 +6,7 @@
 #include <QListView>
 
 #include "graph/filter_graph.h"
+#include "link/whole_characters.h"
 #include "ui_kr40t_config.h"
 
 namespace {
@@ -32,7 +33,8 @@ bool reply_target::writeIndex(const QString &name, int index) const
 bool reply_target::writeText(const QString &name, const QString &text) const
 {
     auto *edit = control<QLineEdit>(name);
-    writeBlocked(edit, [&text](QLineEdit *e) { e->setText(text); });
+    // The field would cut the text at its limit itself, but by UTF-16 units.
+    writeBlocked(edit, [&text](QLineEdit *e) { e->setText(leftWholeCharacters(text, e->maxLength())); });
     return edit;
 }
 

@@ -32,6 +32,7 @@ public:
     }
     bool writeChecked(const QString &name, bool checked) const;
     bool writeIndex(const QString &name, int index) const;
+    // Cut to the field's limit at a character boundary.
     bool writeText(const QString &name, const QString &text) const;
     void setEnabled(const QString &name, bool enabled) const;
     // The enabled states the named box gives while ticked or not, as when

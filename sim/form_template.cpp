@@ -77,17 +77,19 @@ form_template::form_template(const QString &pattern)
     Q_ASSERT(expression.isValid());
 }
 
-bool form_template::read(const QString &body, reading &result) const
+form_template::fit form_template::read(const QString &body, reading &result) const
 {
     const QRegularExpressionMatch match = expression.match(body);
     if (!match.hasMatch())
-        return false;
+        return fit::other_form;
     result = reading();
     int capture = 1;
     for (const piece &p : pieces) {
         if (p.what == piece::literal)
             continue;
         const QString text = match.captured(capture++);
+        if (p.what == piece::name && text.toUcs4().size() > maximumName)
+            return fit::out_of_range;
         if (p.what == piece::name || p.what == piece::address) {
             field_value value;
             value.text = text;
@@ -96,7 +98,7 @@ bool form_template::read(const QString &body, reading &result) const
         }
         const int number = text.toInt();
         if (number < p.low || number > p.high || (number - p.low) % p.step != 0)
-            return false;
+            return fit::out_of_range;
         if (p.what == piece::item) {
             result.items << number;
         } else {
@@ -105,7 +107,7 @@ bool form_template::read(const QString &body, reading &result) const
             result.values << value;
         }
     }
-    return true;
+    return fit::read;
 }
 
 QString form_template::write(const QVector<int> &items, const QVector<field_value> &values) const

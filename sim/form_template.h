@@ -18,7 +18,7 @@ struct field_value
 //   {output} {odd-output} {source} {odd-source} {zone} {group} {scene}
 //   {audio-override} {flexport} {closure} {band}   which item the body is about
 //   {lo..hi}     a decimal number in that range, e.g. {-80..0}
-//   {name}       a name (put it between literal double quotes)
+//   {name}       a name of up to 16 characters (put it between literal double quotes)
 //   {address}    a dotted IPv4 address
 // The same template reads a received body and writes a reply body.
 class form_template
@@ -32,9 +32,17 @@ public:
         QVector<field_value> values; // values, in placeholder order
     };
 
-    // Reads a whole body; false when the body is not of this form or an item
-    // or number lies outside its range.
-    bool read(const QString &body, reading &result) const;
+    // From the worst fit to the best.
+    enum class fit {
+        other_form,   // the body is not of this form
+        out_of_range, // of this form, but an item, a number or a name's length is out of range
+        read
+    };
+    // Names hold at most this many characters, as the set-up utility reads them.
+    static constexpr int maximumName = 16;
+
+    // Reads a whole body; `result` is only meaningful when the body was read.
+    fit read(const QString &body, reading &result) const;
     QString write(const QVector<int> &items, const QVector<field_value> &values) const;
 
     // Every combination of item numbers the form can address, in order.

@@ -13,13 +13,6 @@
 
 namespace sim {
 
-namespace {
-
-// Answers wait here while no client reads them; beyond this they are dropped.
-constexpr int maximumUnsent = 1 << 20;
-
-} // namespace
-
 serial_end::serial_end(sim_unit &unit, QObject *parent)
     : QObject(parent),
       session(std::make_unique<unit_session>(unit, QStringLiteral("serial"), unit_session::end_kind::serial))
@@ -69,7 +62,7 @@ bool serial_end::open()
     connect(reader, &QSocketNotifier::activated, this, &serial_end::readClient);
     writer = new QSocketNotifier(master, QSocketNotifier::Write, this);
     writer->setEnabled(false);
-    connect(writer, &QSocketNotifier::activated, this, &serial_end::writePending);
+    connect(writer, &QSocketNotifier::activated, this, &serial_end::serve);
     return true;
 }
 
@@ -92,31 +85,40 @@ void serial_end::readClient()
     if (count <= 0) {
         logLine(QStringLiteral("serial: read failed (%1), serial end stopped")
                     .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        stopped = true;
         reader->setEnabled(false);
         return;
     }
-    const QByteArray answer = session->receive(QByteArray(buffer, int(count)));
-    if (answer.isEmpty())
-        return;
-    if (pending.size() + answer.size() > maximumUnsent) {
-        logLine(QStringLiteral("serial: answer dropped, the client does not read"));
-        return;
-    }
-    pending += answer;
-    writePending();
+    session->receive(QByteArray(buffer, int(count)));
+    serve();
 }
 
-void serial_end::writePending()
+// A client that does not take its answers gets no further frames read until
+// it does.
+void serial_end::serve()
 {
+    do
+        pending += session->answer(pending.size());
+    while (writePending() && session->waiting() && pending.size() <= unit_session::maximumUnsent);
+    reader->setEnabled(!stopped && !session->waiting());
+    writer->setEnabled(!pending.isEmpty());
+}
+
+bool serial_end::writePending()
+{
+    if (pending.isEmpty())
+        return false;
     const ssize_t count = ::write(master, pending.constData(), size_t(pending.size()));
-    if (count > 0)
+    if (count > 0) {
         pending.remove(0, int(count));
-    else if (errno != EAGAIN && errno != EINTR) {
+        return true;
+    }
+    if (errno != EAGAIN && errno != EINTR) {
         logLine(QStringLiteral("serial: write failed (%1), answer dropped")
                     .arg(QString::fromLocal8Bit(std::strerror(errno))));
         pending.clear();
     }
-    writer->setEnabled(!pending.isEmpty());
+    return false;
 }
 
 } // namespace sim

@@ -29,7 +29,9 @@ public:
 private:
     bool fail(const char *step);
     void readClient();
-    void writePending();
+    void serve();
+    // Writes what the pseudo-terminal takes; false when it took nothing.
+    bool writePending();
 
     std::unique_ptr<unit_session> session;
     int master = -1;
@@ -38,6 +40,7 @@ private:
     QSocketNotifier *reader = nullptr;
     QSocketNotifier *writer = nullptr;
     QByteArray pending;
+    bool stopped = false; // reading failed for good
     QString slavePath;
     QString error;
 };

@@ -7,7 +7,15 @@ namespace sim {
 bool readOptions(const QStringList &arguments, sim_options &options, QString &error)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A simulated KR-40T amplifier unit."));
+    parser.setApplicationDescription(QStringLiteral(
+        "A simulated KR-40T amplifier unit.\n"
+        "\n"
+        "It takes commands framed [U<unit><body>], one after the other with nothing\n"
+        "between them: for example [U1Z3V-20] sets zone 3 of unit 1 to -20 dB and\n"
+        "[U1XQ] asks unit 1 for every setting. It answers a query with one line\n"
+        "U<unit><body> per setting, each ended by CR LF. Names hold at most 16\n"
+        "characters. Every frame is logged on stderr, with the reason when it is\n"
+        "ignored: another unit, an unknown command or a value out of range."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption unit(QStringLiteral("unit"), QStringLiteral("Unit number, 1 to 4 (default 1)."),

@@ -1,5 +1,7 @@
 #include "sim/sim_unit.h"
 
+#include <algorithm>
+
 #include "sim/command_table.h"
 
 namespace sim {
@@ -24,7 +26,19 @@ sim_unit::outcome sim_unit::apply(const QString &body)
         return outcome::queried;
     if (body == QLatin1String("EC"))
         return outcome::committed;
-    return applySetting(body) || applyZoneMembership(body) ? outcome::applied : outcome::rejected;
+    using fit = form_template::fit;
+    fit found = applySetting(body);
+    if (found != fit::read)
+        found = std::max(found, applyZoneMembership(body));
+    switch (found) {
+    case fit::read:
+        return outcome::applied;
+    case fit::out_of_range:
+        return outcome::out_of_range;
+    case fit::other_form:
+        break;
+    }
+    return outcome::rejected;
 }
 
 void sim_unit::commitNetwork()
@@ -32,11 +46,14 @@ void sim_unit::commitNetwork()
     emit networkCommitted();
 }
 
-bool sim_unit::applySetting(const QString &body)
+form_template::fit sim_unit::applySetting(const QString &body)
 {
+    form_template::fit best = form_template::fit::other_form;
     form_template::reading reading;
     for (const command_form &entry : commandTable()) {
-        if (!entry.form.read(body, reading))
+        const form_template::fit fit = entry.form.read(body, reading);
+        best = std::max(best, fit);
+        if (fit != form_template::fit::read)
             continue;
         QVector<int> positions;
         for (int item : reading.items)
@@ -51,27 +68,30 @@ bool sim_unit::applySetting(const QString &body)
         }
         if (entry.rule == selector_rule::sets)
             *setting.selector = entry.selectorValue;
-        return true;
+        return fit;
     }
-    return false;
+    return best;
 }
 
 // A zone joins or leaves a group through the outputs it feeds now.
-bool sim_unit::applyZoneMembership(const QString &body)
+form_template::fit sim_unit::applyZoneMembership(const QString &body)
 {
     static const form_template joins(QStringLiteral("Z{zone}G{group}A"));
     static const form_template leaves(QStringLiteral("Z{zone}G{group}R"));
     form_template::reading reading;
-    const bool joining = joins.read(body, reading);
-    if (!joining && !leaves.read(body, reading))
-        return false;
+    using fit = form_template::fit;
+    const fit join = joins.read(body, reading);
+    const fit leave = join == fit::read ? fit::other_form : leaves.read(body, reading);
+    if (join != fit::read && leave != fit::read)
+        return std::max(join, leave);
+    const bool joining = join == fit::read;
     const int zone = reading.items.at(0);
     group_state &group = state.groups[reading.items.at(1) - 1];
     for (int n = 0; n < outputCount; ++n) {
         if (state.outputs[n].zone == zone)
             group.members[n] = joining ? 1 : 0;
     }
-    return true;
+    return fit::read;
 }
 
 QByteArray sim_unit::replyLines() const

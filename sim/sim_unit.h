@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include "sim/form_template.h"
 #include "sim/unit_state.h"
 
 namespace sim {
@@ -17,7 +18,9 @@ class sim_unit : public QObject
 public:
     explicit sim_unit(int number, QObject *parent = nullptr);
 
-    enum class outcome { applied, queried, committed, rejected };
+    // rejected: no command has that form; out_of_range: one has, but a value
+    // (a name's length included) lies outside what the unit takes.
+    enum class outcome { applied, queried, committed, rejected, out_of_range };
 
     int number() const;
     bool answersOnSerial() const;
@@ -34,8 +37,8 @@ signals:
     void networkCommitted();
 
 private:
-    bool applySetting(const QString &body);
-    bool applyZoneMembership(const QString &body);
+    form_template::fit applySetting(const QString &body);
+    form_template::fit applyZoneMembership(const QString &body);
 
     int unitNumber;
     unit_state state;

@@ -11,8 +11,9 @@ namespace sim {
 
 namespace {
 
-// A client that asks again and again without reading gets no more answers.
-constexpr qint64 maximumUnsent = 1 << 20;
+// Bytes a connection's socket takes from the system before the session has
+// handled them: the rest waits in the system, which holds the client back.
+constexpr qint64 readBufferSize = 64 * 1024;
 
 } // namespace
 
@@ -49,15 +50,22 @@ void tcp_end::acceptConnections()
             QStringLiteral("tcp %1:%2").arg(socket->peerAddress().toString()).arg(socket->peerPort());
         logLine(name + QStringLiteral(": connected"));
         auto session = std::make_shared<unit_session>(unit, name, unit_session::end_kind::network);
-        connect(socket, &QTcpSocket::readyRead, socket, [socket, session, name] {
-            const QByteArray answer = session->receive(socket->readAll());
-            if (answer.isEmpty() || socket->state() != QAbstractSocket::ConnectedState)
-                return;
-            if (socket->bytesToWrite() + answer.size() > maximumUnsent)
-                logLine(name + QStringLiteral(": answer dropped, the client does not read"));
-            else
-                socket->write(answer);
-        });
+        socket->setReadBufferSize(readBufferSize);
+        // Frames are read only while none wait, and answered only while the
+        // client takes its answers; its reading wakes this up again.
+        const auto serve = [socket, session] {
+            for (;;) {
+                if (!session->waiting())
+                    session->receive(socket->readAll());
+                const QByteArray answer = session->answer(socket->bytesToWrite());
+                if (!answer.isEmpty() && socket->state() == QAbstractSocket::ConnectedState)
+                    socket->write(answer);
+                if (session->waiting() || socket->bytesAvailable() == 0)
+                    return;
+            }
+        };
+        connect(socket, &QTcpSocket::readyRead, socket, serve);
+        connect(socket, &QTcpSocket::bytesWritten, socket, serve);
         connect(socket, &QTcpSocket::disconnected, socket, [socket, name] {
             logLine(name + QStringLiteral(": disconnected"));
             socket->deleteLater();

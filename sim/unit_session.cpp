@@ -10,26 +10,49 @@ unit_session::unit_session(sim_unit &unit, const QString &endName, end_kind kind
 {
 }
 
-QByteArray unit_session::receive(const QByteArray &bytes)
+void unit_session::receive(const QByteArray &bytes)
 {
-    QByteArray answer;
-    for (const frame_cutter::piece &piece : cutter.feed(bytes)) {
-        switch (piece.what) {
-        case frame_cutter::piece::frame:
-            if (!handleFrame(piece.bytes, answer))
-                return answer;
-            break;
-        case frame_cutter::piece::garbage:
-            logLine(QStringLiteral("%1: dropped %2 bytes outside a frame: %3")
-                        .arg(endName).arg(piece.size).arg(printable(piece.bytes)));
-            break;
-        case frame_cutter::piece::overlong:
-            logLine(QStringLiteral("%1: dropped an overlong frame (%2 bytes) starting %3")
-                        .arg(endName).arg(piece.size).arg(printable(piece.bytes)));
-            break;
-        }
+    for (frame_cutter::piece &piece : cutter.feed(bytes))
+        pieces.push_back(std::move(piece));
+}
+
+bool unit_session::waiting() const
+{
+    return !pieces.empty();
+}
+
+QByteArray unit_session::answer(qint64 unsent)
+{
+    QByteArray answers;
+    while (!pieces.empty() && unsent + answers.size() <= maximumUnsent) {
+        const frame_cutter::piece piece = std::move(pieces.front());
+        pieces.pop_front();
+        handlePiece(piece, answers);
     }
-    return answer;
+    if (held != waiting()) {
+        held = waiting();
+        logLine(endName + (held ? QStringLiteral(": the client does not read its answers; its further frames wait")
+                                : QStringLiteral(": the client reads again; its frames are handled")));
+    }
+    return answers;
+}
+
+void unit_session::handlePiece(const frame_cutter::piece &piece, QByteArray &answer)
+{
+    switch (piece.what) {
+    case frame_cutter::piece::frame:
+        if (!handleFrame(piece.bytes, answer))
+            pieces.clear();
+        break;
+    case frame_cutter::piece::garbage:
+        logLine(QStringLiteral("%1: dropped %2 bytes outside a frame: %3")
+                    .arg(endName).arg(piece.size).arg(printable(piece.bytes)));
+        break;
+    case frame_cutter::piece::overlong:
+        logLine(QStringLiteral("%1: dropped an overlong frame (%2 bytes) starting %3")
+                    .arg(endName).arg(piece.size).arg(printable(piece.bytes)));
+        break;
+    }
 }
 
 bool unit_session::handleFrame(const QByteArray &frame, QByteArray &answer)
@@ -50,6 +73,9 @@ bool unit_session::handleFrame(const QByteArray &frame, QByteArray &answer)
         return true;
     case sim_unit::outcome::rejected:
         logLine(shown + QStringLiteral(" ignored: unknown command"));
+        return true;
+    case sim_unit::outcome::out_of_range:
+        logLine(shown + QStringLiteral(" ignored: value out of range"));
         return true;
     case sim_unit::outcome::queried:
         if (kind == end_kind::serial && !unit.answersOnSerial()) {

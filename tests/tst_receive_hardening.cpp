@@ -1,0 +1,155 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QtTest>
+#include <ctime>
+#include <memory>
+
+#include "support/message_box_closer.h"
+#include "support/pty_pair.h"
+#include "support/window_fixture.h"
+
+// The receive side under bad luck and bad input.
+class tst_receive_hardening : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lostSerialDeviceClosesTheLink();
+    void nameLinesNoNamePatternTakesAreDropped_data();
+    void nameLinesNoNamePatternTakesAreDropped();
+    void receivedNameIsCutAtACharacter_data();
+    void receivedNameIsCutAtACharacter();
+    void cutNameGoesOutWhole();
+};
+
+namespace {
+QLabel *connectionLabel(window_fixture &f)
+{
+    return f.window().statusBar()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly).value(1);
+}
+
+// "a" and eight characters beyond 16 bits: nine characters, seventeen UTF-16 units.
+const QString notes = QStringLiteral("a") + QString::fromUcs4(U"\U0001F3B5").repeated(8);
+
+double processSeconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+}
+
+// Ending socat takes the device away as pulling a USB adapter does: the port
+// stays readable and reads nothing.
+void tst_receive_hardening::lostSerialDeviceClosesTheLink()
+{
+    auto pty = std::make_unique<pty_pair>();
+    if (!pty->ready())
+        QSKIP("socat is not available");
+    const QString name = pty->programEnd();
+    window_fixture f;
+    QMetaObject::invokeMethod(&f.window(), "openSerialPort", Q_ARG(QString, name));
+    QVERIFY(f.control<QAction>("actionSerial")->isChecked());
+
+    message_box_closer boxes;
+    pty.reset();
+    QTRY_COMPARE(boxes.seen, QStringList{"Error: Lost connection to serial port " + name + "."});
+    QCOMPARE(connectionLabel(f)->text(), QStringLiteral("No Connection"));
+    QVERIFY(!f.control<QAction>("actionSerial")->isChecked());
+    QVERIFY(!f.control<QAction>("actionTelnet")->isChecked());
+    // As a TCP error does, the loss leaves the whole-configuration actions alone.
+    QVERIFY(f.control<QAction>("actionReceiveAll")->isEnabled());
+    QVERIFY(f.control<QAction>("actionSendAll")->isEnabled());
+
+    // The measurement itself: one second of the event loop after the loss.
+    const double before = processSeconds();
+    QTest::qWait(1000);
+    const double spent = processSeconds() - before;
+    QVERIFY2(spent < 0.1, qPrintable(QStringLiteral("%1 s of CPU time").arg(spent)));
+    QCOMPARE(boxes.seen.size(), 1);
+}
+
+// Each line holds "U1O1M0", which unmutes output 1 when a reply pattern
+// finds it; the output starts muted.
+void tst_receive_hardening::nameLinesNoNamePatternTakesAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("unmuted");
+
+    QTest::newRow("another unit's name too long") << QByteArray("U2Z1N\"U1O1M0ABCDEFGHIJKLM\"") << false;
+    QTest::newRow("zero byte before the closing quote") << QByteArray("U2Z1N\"U1O1M0\0\"", 14) << false;
+    QTest::newRow("output name too long") << QByteArray("U1O2N\"U1O1M0 is far too long\"") << false;
+    QTest::newRow("source name too long") << QByteArray("U1I3N\"U1O1M0 is far too long\"") << false;
+    QTest::newRow("group name too long") << QByteArray("U1G2N\"U1O1M0 is far too long\"") << false;
+    QTest::newRow("scene name too long") << QByteArray("U1SP4N\"U1O1M0 is far too long\"") << false;
+    QTest::newRow("name with no closing quote") << QByteArray("[U1Z12N\"U1O1M0]") << false;
+    QTest::newRow("number of three digits") << QByteArray("U1O123N\"U1O1M0\"") << false;
+    QTest::newRow("reply after other text") << QByteArray("xxU1O1M0") << true;
+    QTest::newRow("quote without a name start") << QByteArray("N\"U1O1M0\"") << true;
+    QTest::newRow("name start without a number") << QByteArray("U1ON\"U1O1M0\"") << true;
+    QTest::newRow("no name family before the number") << QByteArray("U1X1N\"U1O1M0\"") << true;
+}
+
+void tst_receive_hardening::nameLinesNoNamePatternTakesAreDropped()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, unmuted);
+
+    window_fixture f;
+    f.probe().parseReply("U1O1M1");
+    f.probe().parseReply(line);
+    QCOMPARE(!f.control<QCheckBox>("checkBoxOutput1Mute")->isChecked(), unmuted);
+}
+
+void tst_receive_hardening::receivedNameIsCutAtACharacter_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("model");
+
+    QTest::newRow("output") << ("U1O3N\"" + notes + "\"").toUtf8() << "lineEditOutput3Name" << "filterOutputModel";
+    QTest::newRow("source") << ("U1I3N\"" + notes + "\"").toUtf8() << "lineEditInput3Name" << "sourceModel";
+    QTest::newRow("zone") << ("U1Z3N\"" + notes + "\"").toUtf8() << "lineEditZone3Name" << "zoneModel";
+}
+
+// The name patterns count characters, the fields UTF-16 units: the field
+// keeps the characters that fit whole, the list models the whole name.
+void tst_receive_hardening::receivedNameIsCutAtACharacter()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, field);
+    QFETCH(QString, model);
+
+    window_fixture f;
+    f.probe().parseReply(line);
+    QCOMPARE(f.control<QLineEdit>(field)->text(), notes.left(15));
+    const window_probe probe = f.probe();
+    QStringListModel &names = model == "sourceModel" ? probe.sourceModel()
+        : model == "zoneModel"                       ? probe.zoneModel()
+                                                     : probe.filterOutputModel();
+    QCOMPARE(names.index(2).data().toString(), notes);
+}
+
+// What the field holds goes out as typed: the user adds one character to the
+// cut name and the command carries whole characters only.
+void tst_receive_hardening::cutNameGoesOutWhole()
+{
+    window_fixture f;
+    f.probe().parseReply(("U1Z3N\"" + notes + "\"").toUtf8());
+    auto *field = f.control<QLineEdit>("lineEditZone3Name");
+    field->setFocus();
+    field->end(false);
+    f.clearSent();
+    QTest::keyClicks(field, QStringLiteral("b"));
+    QTest::keyClick(field, Qt::Key_Return);
+
+    const QString command = "[U1Z3N\"" + notes.left(15) + "b\"]";
+    QCOMPARE(f.sent(), QStringList{command});
+    QCOMPARE(QString::fromUtf8(command.toUtf8()), command);
+}
+
+QTEST_MAIN(tst_receive_hardening)
+#include "tst_receive_hardening.moc"
