@@ -66,8 +66,8 @@ void tst_sim_messages::eachFrameIsLoggedWithItsFate()
     QVERIFY(client.waitForConnected(5000));
     client.write(frame.toUtf8() + "[U1XQ]");
 
-    QString log;
-    QTRY_VERIFY((log += sim.errors()).contains(": [U1XQ]\n"));
+    QTRY_VERIFY(sim.log().contains(": [U1XQ]\n"));
+    const QString log = sim.log();
     QByteArray answer;
     QTRY_VERIFY((answer += client.readAll()).contains("U1CC2T"));
     QVERIFY2(log.contains(": " + frame + fate + "\n"), qPrintable(log));
