@@ -1,5 +1,64 @@
 #include "protocol/reply_grammar.h"
 
+namespace {
+const QString unitField = QStringLiteral("U([0-9])");
+const QString numberField = QStringLiteral("([0-9]{1,2})");
+
+// The literal run at `from` in a pattern's text, up to its next group.
+QString literalAt(const QString &pattern, int from)
+{
+    const int group = pattern.indexOf(QLatin1Char('('), from);
+    return pattern.mid(from, group < 0 ? -1 : group - from);
+}
+
+reply_key keyOf(const QString &pattern)
+{
+    reply_key key;
+    if (!pattern.startsWith(unitField))
+        return key;
+    key.head = literalAt(pattern, unitField.size());
+    const int number = unitField.size() + key.head.size();
+    if (pattern.midRef(number).startsWith(numberField))
+        key.tail = literalAt(pattern, number + numberField.size());
+    return key;
+}
+
+bool holdsAt(const QString &text, int at, const QString &literal)
+{
+    return text.midRef(at).startsWith(literal);
+}
+
+bool isDigitAt(const QString &text, int at)
+{
+    return at < text.size() && text.at(at).isDigit() && text.at(at).unicode() < 0x80;
+}
+
+// Where the text after each "U<digit>" of a line begins.
+QVector<int> unitStarts(const QString &text)
+{
+    QVector<int> starts;
+    for (int at = text.indexOf(QLatin1Char('U')); at >= 0; at = text.indexOf(QLatin1Char('U'), at + 1))
+        if (isDigitAt(text, at + 1))
+            starts << at + 2;
+    return starts;
+}
+
+bool mayMatch(const QString &text, const QVector<int> &starts, const reply_key &key)
+{
+    for (int start : starts) {
+        if (!holdsAt(text, start, key.head))
+            continue;
+        if (key.tail.isEmpty())
+            return true;
+        const int number = start + key.head.size();
+        for (int digits = 1; digits <= 2 && isDigitAt(text, number + digits - 1); ++digits)
+            if (holdsAt(text, number + digits, key.tail))
+                return true;
+    }
+    return false;
+}
+}
+
 const std::vector<reply_pattern> &replyPatterns()
 {
     static const std::vector<reply_pattern> patterns = [] {
@@ -87,9 +146,10 @@ const std::vector<reply_pattern> &replyPatterns()
         };
         std::vector<reply_pattern> compiled;
         for (const auto &entry : table) {
-            QRegularExpression expression(QString::fromLatin1(entry.expression));
+            const QString text = QString::fromLatin1(entry.expression);
+            QRegularExpression expression(text);
             expression.optimize();
-            compiled.push_back({expression, entry.holdsName, entry.handler});
+            compiled.push_back({expression, entry.holdsName, entry.handler, keyOf(text)});
         }
         return compiled;
     }();
@@ -113,9 +173,12 @@ bool holdsNameStart(const QString &text)
 
 const reply_pattern *findReply(const QString &text, QRegularExpressionMatch &match)
 {
+    const QVector<int> starts = unitStarts(text);
+    if (starts.isEmpty())
+        return nullptr;
     const reply_pattern *found = nullptr;
     for (const reply_pattern &pattern : replyPatterns()) {
-        if (!pattern.holdsName)
+        if (!pattern.holdsName || !mayMatch(text, starts, pattern.key))
             continue;
         QRegularExpressionMatch candidate = pattern.expression.match(text);
         if (candidate.hasMatch() && (!found || candidate.capturedStart() < match.capturedStart())) {
@@ -128,7 +191,7 @@ const reply_pattern *findReply(const QString &text, QRegularExpressionMatch &mat
     if (holdsNameStart(text))
         return nullptr;
     for (const reply_pattern &pattern : replyPatterns()) {
-        if (pattern.holdsName)
+        if (pattern.holdsName || !mayMatch(text, starts, pattern.key))
             continue;
         match = pattern.expression.match(text);
         if (match.hasMatch())

@@ -6,11 +6,22 @@
 
 #include "protocol/reply_handlers.h"
 
+// The literal text every match of a pattern holds: after "U" and the unit
+// digit comes `head`, and when a one- or two-digit number follows it, `tail`
+// after that number ("O" and "MXTO" for U1O12MXTO-5). A line without it
+// cannot match, which spares most of the regular expression searches.
+struct reply_key
+{
+    QString head;
+    QString tail;
+};
+
 struct reply_pattern
 {
     QRegularExpression expression;
     bool holdsName;
     reply_handler handler;
+    reply_key key;
 };
 
 // Every reply the unit sends and every saved command, in the order they are
