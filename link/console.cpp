@@ -2,6 +2,7 @@
 
 #include <QTextBlock>
 
+#include "link/whole_characters.h"
 #include "ui_console.h"
 
 namespace {
@@ -10,11 +11,22 @@ namespace {
 // hold a line are marked, which tells an empty pane from one holding an empty line.
 const int holdsLine = 1;
 
+// Replies are under 100 bytes; a peer that floods long lines must not fill
+// the memory through the pane's line bound alone.
+const int shownLength = 256;
+
+QString shown(const QString &line)
+{
+    if (line.size() <= shownLength)
+        return line;
+    return leftWholeCharacters(line, shownLength) + QChar(0x2026);
+}
+
 void appendLine(QPlainTextEdit *pane, const QString &line)
 {
     QTextDocument *document = pane->document();
     const bool holdsOneEmptyLine = document->isEmpty() && document->firstBlock().userState() == holdsLine;
-    pane->appendPlainText(holdsOneEmptyLine ? QLatin1Char('\n') + line : line);
+    pane->appendPlainText(holdsOneEmptyLine ? QLatin1Char('\n') + shown(line) : shown(line));
     document->lastBlock().setUserState(holdsLine);
 }
 }

@@ -2,11 +2,16 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSerialPort>
+#include <QSpinBox>
+#include <QTextBlock>
 #include <QStatusBar>
 #include <QtTest>
 #include <ctime>
 #include <memory>
 
+#include "link/console.h"
 #include "support/message_box_closer.h"
 #include "support/pty_pair.h"
 #include "support/window_fixture.h"
@@ -23,6 +28,9 @@ private slots:
     void receivedNameIsCutAtACharacter_data();
     void receivedNameIsCutAtACharacter();
     void cutNameGoesOutWhole();
+    void consoleShowsTheStartOfALongLine_data();
+    void consoleShowsTheStartOfALongLine();
+    void longLineReachesStatusBarAndParserWhole();
 };
 
 namespace {
@@ -149,6 +157,56 @@ void tst_receive_hardening::cutNameGoesOutWhole()
     const QString command = "[U1Z3N\"" + notes.left(15) + "b\"]";
     QCOMPARE(f.sent(), QStringList{command});
     QCOMPARE(QString::fromUtf8(command.toUtf8()), command);
+}
+
+void tst_receive_hardening::consoleShowsTheStartOfALongLine_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+
+    const QString x256(256, QLatin1Char('x'));
+    const QString ellipsis(QChar(0x2026));
+    const QString pair = QString::fromUcs4(U"\U0001F3B5");
+    QTest::newRow("a reply") << QByteArray("inputReceiveData") << "U1Z3V-20" << "U1Z3V-20";
+    QTest::newRow("256 characters") << QByteArray("inputReceiveData") << x256 << x256;
+    QTest::newRow("257 characters") << QByteArray("inputReceiveData") << x256 + "y" << x256 + ellipsis;
+    QTest::newRow("4 KiB") << QByteArray("inputReceiveData") << QString(4096, QLatin1Char('x')) << x256 + ellipsis;
+    QTest::newRow("a pair across the cut")
+        << QByteArray("inputReceiveData") << x256.left(255) + pair + "y" << x256.left(255) + ellipsis;
+    QTest::newRow("sent pane") << QByteArray("inputSentData") << x256 + "y" << x256 + ellipsis;
+}
+
+void tst_receive_hardening::consoleShowsTheStartOfALongLine()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+
+    console dialog;
+    QVERIFY(QMetaObject::invokeMethod(&dialog, slot.constData(), Q_ARG(QString, line)));
+    const char *pane = slot == "inputSentData" ? "plainTextEditSent" : "plainTextEditReceived";
+    QCOMPARE(dialog.findChild<QPlainTextEdit *>(pane)->toPlainText(), shown);
+}
+
+void tst_receive_hardening::longLineReachesStatusBarAndParserWhole()
+{
+    pty_pair pty;
+    if (!pty.ready())
+        QSKIP("socat is not available");
+    QSerialPort device;
+    device.setPortName(pty.deviceEnd());
+    QVERIFY(device.open(QIODevice::ReadWrite));
+    window_fixture f;
+    QMetaObject::invokeMethod(&f.window(), "openSerialPort", Q_ARG(QString, pty.programEnd()));
+
+    const QString line = QString(300, QLatin1Char('x')) + QStringLiteral("U1Z3V-20");
+    device.write(line.toUtf8() + "\r\n");
+    device.flush();
+    QTRY_COMPARE(f.control<QSpinBox>("spinBoxZoneVol_3")->value(), -20);
+    QCOMPARE(f.window().statusBar()->currentMessage(), "Receive from serial: " + line);
+    QCOMPARE(f.control<QPlainTextEdit>("plainTextEditReceived")->document()->lastBlock().text(),
+             line.left(256) + QChar(0x2026));
 }
 
 QTEST_MAIN(tst_receive_hardening)
