@@ -22,11 +22,13 @@ QString shown(const QString &line)
     return leftWholeCharacters(line, shownLength) + QChar(0x2026);
 }
 
-void appendLine(QPlainTextEdit *pane, const QString &line)
+// Appends lines already cut to what a pane shows, in one edit.
+void appendLines(QPlainTextEdit *pane, const QStringList &lines)
 {
     QTextDocument *document = pane->document();
     const bool holdsOneEmptyLine = document->isEmpty() && document->firstBlock().userState() == holdsLine;
-    pane->appendPlainText(holdsOneEmptyLine ? QLatin1Char('\n') + shown(line) : shown(line));
+    const QString text = lines.join(QLatin1Char('\n'));
+    pane->appendPlainText(holdsOneEmptyLine ? QLatin1Char('\n') + text : text);
     document->lastBlock().setUserState(holdsLine);
 }
 }
@@ -37,6 +39,8 @@ console::console(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    received.pane = ui->plainTextEditReceived;
+    sent.pane = ui->plainTextEditSent;
 }
 
 console::~console()
@@ -46,10 +50,28 @@ console::~console()
 
 void console::inputReceiveData(QString data)
 {
-    appendLine(ui->plainTextEditReceived, data);
+    queue(received, data);
 }
 
 void console::inputSentData(QString data)
 {
-    appendLine(ui->plainTextEditSent, data);
+    queue(sent, data);
+}
+
+void console::queue(pending_lines &pending, const QString &line)
+{
+    if (pending.lines.isEmpty())
+        QMetaObject::invokeMethod(this, [this, &pending] { flush(pending); }, Qt::QueuedConnection);
+    pending.lines << shown(line);
+    // The pane keeps only its newest lines; so does the queue.
+    if (pending.lines.size() > pending.pane->maximumBlockCount())
+        pending.lines.removeFirst();
+}
+
+void console::flush(pending_lines &pending)
+{
+    if (pending.lines.isEmpty())
+        return;
+    appendLines(pending.pane, pending.lines);
+    pending.lines.clear();
 }

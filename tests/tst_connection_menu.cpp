@@ -116,7 +116,7 @@ void tst_connection_menu::consoleCollectsTrafficFromTheStart()
     f.probe().sendCommand("[U1Z3V-20]");
     f.control<QAction>("actionConsole")->trigger();
     QVERIFY(sentPane->window()->isVisible());
-    QCOMPARE(sentPane->toPlainText(), QStringLiteral("[U1Z3V-20]"));
+    QTRY_COMPARE(sentPane->toPlainText(), QStringLiteral("[U1Z3V-20]"));
 }
 
 QTEST_MAIN(tst_connection_menu)

@@ -159,8 +159,9 @@ void tst_console::linesArriveInOrder()
     for (const QString &line : lines)
         feed(dialog, slot.constData(), line);
 
+    // Lines that arrive together reach their pane together, once the event loop runs.
+    QTRY_COMPARE(::pane(dialog, pane)->toPlainText(), lines.join('\n'));
     QCOMPARE(::pane(dialog, pane)->blockCount(), lines.size());
-    QCOMPARE(::pane(dialog, pane)->toPlainText(), lines.join('\n'));
     QVERIFY(::pane(dialog, otherPane)->toPlainText().isEmpty());
 }
 
@@ -187,7 +188,7 @@ void tst_console::emptyLinesAreKept()
     for (int round = 0; round < 2; ++round) {
         for (const QString &line : lines)
             feed(dialog, slot.constData(), line);
-        QCOMPARE(::pane(dialog, pane)->blockCount(), lines.size());
+        QTRY_COMPARE(::pane(dialog, pane)->blockCount(), lines.size());
         QCOMPARE(::pane(dialog, pane)->toPlainText(), lines.join('\n'));
         QTest::mouseClick(dialog.findChild<QPushButton *>(clearButton), Qt::LeftButton);
     }
@@ -270,7 +271,7 @@ void tst_console::paneKeepsTheNewestLines()
         feed(dialog, slot.constData(), QStringLiteral("line %1").arg(line));
 
     QTextDocument *document = ::pane(dialog, pane)->document();
-    QCOMPARE(document->blockCount(), bound);
+    QTRY_COMPARE(document->blockCount(), bound);
     QCOMPARE(document->firstBlock().text(), QStringLiteral("line 3"));
     QCOMPARE(document->lastBlock().text(), QStringLiteral("line %1").arg(bound + 2));
     QCOMPARE(document->availableUndoSteps(), 0);

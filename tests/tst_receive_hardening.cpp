@@ -186,7 +186,7 @@ void tst_receive_hardening::consoleShowsTheStartOfALongLine()
     console dialog;
     QVERIFY(QMetaObject::invokeMethod(&dialog, slot.constData(), Q_ARG(QString, line)));
     const char *pane = slot == "inputSentData" ? "plainTextEditSent" : "plainTextEditReceived";
-    QCOMPARE(dialog.findChild<QPlainTextEdit *>(pane)->toPlainText(), shown);
+    QTRY_COMPARE(dialog.findChild<QPlainTextEdit *>(pane)->toPlainText(), shown);
 }
 
 void tst_receive_hardening::longLineReachesStatusBarAndParserWhole()
@@ -205,8 +205,8 @@ void tst_receive_hardening::longLineReachesStatusBarAndParserWhole()
     device.flush();
     QTRY_COMPARE(f.control<QSpinBox>("spinBoxZoneVol_3")->value(), -20);
     QCOMPARE(f.window().statusBar()->currentMessage(), "Receive from serial: " + line);
-    QCOMPARE(f.control<QPlainTextEdit>("plainTextEditReceived")->document()->lastBlock().text(),
-             line.left(256) + QChar(0x2026));
+    QTRY_COMPARE(f.control<QPlainTextEdit>("plainTextEditReceived")->document()->lastBlock().text(),
+                 line.left(256) + QChar(0x2026));
 }
 
 QTEST_MAIN(tst_receive_hardening)
