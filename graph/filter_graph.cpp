@@ -256,15 +256,22 @@ void filter_graph::updateResponse()
 
     const QPen pen(QBrush(curveBlue), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
     const auto x = [this](double frequency) { return frequencyToX(frequency, logFreqMin, logFreqSpan, xScale); };
+    // A segment that stays is moved rather than made anew: send-all and a
+    // save redraw the curve once per band type of every output.
     for (int i = 0; i < 63; ++i) {
-        if (segment[i]) {
-            scene.removeItem(segment[i]);
-            delete segment[i];
-            segment[i] = nullptr;
-        }
-        if (!plottable(level[i]) || !plottable(level[i + 1]))
+        if (!plottable(level[i]) || !plottable(level[i + 1])) {
+            if (segment[i]) {
+                scene.removeItem(segment[i]);
+                delete segment[i];
+                segment[i] = nullptr;
+            }
             continue;
-        segment[i] = scene.addLine(x(f[i]), -level[i] * pxPerDb, x(f[i + 1]), -level[i + 1] * pxPerDb, pen);
+        }
+        const QLineF line(x(f[i]), -level[i] * pxPerDb, x(f[i + 1]), -level[i + 1] * pxPerDb);
+        if (segment[i])
+            segment[i]->setLine(line);
+        else
+            segment[i] = scene.addLine(line, pen);
     }
 }
 
