@@ -13,7 +13,7 @@
 #include "support/file_dialog_answer.h"
 #include "support/full_filesystem.h"
 #include "support/message_box_closer.h"
-#include "support/pty_pair.h"
+#include "support/serial_peer.h"
 #include "support/reply_state.h"
 
 // Saving the send-all stream into a file and loading it back through the
@@ -207,13 +207,11 @@ void tst_config_file::saveRightAfterStartWritesTheWholeBasicConfiguration()
 // the first thing the link carries.
 void tst_config_file::saveSendsNothingOnAnOpenLink()
 {
-    pty_pair pty;
-    QVERIFY(pty.ready());
-    QSerialPort device;
-    device.setPortName(pty.deviceEnd());
-    QVERIFY(device.open(QIODevice::ReadWrite));
+    serial_peer peer;
+    QVERIFY(peer.ready());
+    QSerialPort &device = peer.device;
     window_fixture f;
-    QMetaObject::invokeMethod(&f.window(), "openSerialPort", Q_ARG(QString, pty.programEnd()));
+    peer.connect(f);
     QVERIFY(f.control<QAction>("actionSerial")->isChecked());
 
     QTemporaryDir dir;

@@ -9,6 +9,7 @@
 
 #include "support/message_box_closer.h"
 #include "support/pty_pair.h"
+#include "support/serial_peer.h"
 #include "support/window_fixture.h"
 
 // The links talk to real peers: a TCP server on 127.0.0.1:23 (the test
@@ -98,21 +99,6 @@ struct tcp_peer
         send(bytes);
         return QTest::qWaitFor([&] { return windowReads.count() > before; }, 5000);
     }
-};
-
-// The far end of a null-modem pair, opened like the unit's serial port.
-struct serial_peer
-{
-    serial_peer()
-    {
-        device.setPortName(pty.deviceEnd());
-        if (pty.ready())
-            device.open(QIODevice::ReadWrite);
-    }
-    bool ready() const { return device.isOpen(); }
-
-    pty_pair pty;
-    QSerialPort device;
 };
 
 void tst_device_links::commandWithNoLinkReachesOnlyTheConsole()

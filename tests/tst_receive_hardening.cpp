@@ -13,7 +13,7 @@
 
 #include "link/console.h"
 #include "support/message_box_closer.h"
-#include "support/pty_pair.h"
+#include "support/serial_peer.h"
 #include "support/window_fixture.h"
 
 // The receive side under bad luck and bad input.
@@ -191,14 +191,13 @@ void tst_receive_hardening::consoleShowsTheStartOfALongLine()
 
 void tst_receive_hardening::longLineReachesStatusBarAndParserWhole()
 {
-    pty_pair pty;
-    if (!pty.ready())
+    serial_peer peer;
+    if (!peer.pty.ready())
         QSKIP("socat is not available");
-    QSerialPort device;
-    device.setPortName(pty.deviceEnd());
-    QVERIFY(device.open(QIODevice::ReadWrite));
+    QVERIFY(peer.ready());
+    QSerialPort &device = peer.device;
     window_fixture f;
-    QMetaObject::invokeMethod(&f.window(), "openSerialPort", Q_ARG(QString, pty.programEnd()));
+    peer.connect(f);
 
     const QString line = QString(300, QLatin1Char('x')) + QStringLiteral("U1Z3V-20");
     device.write(line.toUtf8() + "\r\n");

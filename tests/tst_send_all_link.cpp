@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <ctime>
 
-#include "support/pty_pair.h"
+#include "support/serial_peer.h"
 #include "support/window_fixture.h"
 
 // Send-all on a real serial link, paced for the unit. A whole walk takes
@@ -30,13 +30,11 @@ static double processCpuSeconds()
 // meanwhile is applied while send-all runs.
 void tst_send_all_link::sendAllIsPacedAndInOrder()
 {
-    pty_pair pty;
-    QVERIFY(pty.ready());
-    QSerialPort device;
-    device.setPortName(pty.deviceEnd());
-    QVERIFY(device.open(QIODevice::ReadWrite));
+    serial_peer peer;
+    QVERIFY(peer.ready());
+    QSerialPort &device = peer.device;
     window_fixture f;
-    QMetaObject::invokeMethod(&f.window(), "openSerialPort", Q_ARG(QString, pty.programEnd()));
+    peer.connect(f);
     QVERIFY(f.control<QAction>("actionSendAll")->isEnabled());
 
     QElapsedTimer clock;

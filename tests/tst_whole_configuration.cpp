@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "support/pty_pair.h"
+#include "support/serial_peer.h"
 #include "support/sim_process.h"
 #include "support/window_fixture.h"
 
@@ -213,15 +213,13 @@ void tst_whole_configuration::receiveAllWithoutLink()
 // is preceded by switching them on, which leaves the form's serial box alone.
 void tst_whole_configuration::receiveAllOnSerialSwitchesResponsesOn()
 {
-    pty_pair pty;
-    QVERIFY(pty.ready());
-    QSerialPort device;
-    device.setPortName(pty.deviceEnd());
-    QVERIFY(device.open(QIODevice::ReadWrite));
+    serial_peer peer;
+    QVERIFY(peer.ready());
+    QSerialPort &device = peer.device;
     window_fixture f;
     f.probe().parseReply("U1SERIAL0");
     f.control<QAction>("action2")->trigger();
-    QMetaObject::invokeMethod(&f.window(), "openSerialPort", Q_ARG(QString, pty.programEnd()));
+    peer.connect(f);
     f.control<QAction>("actionReceiveAll")->trigger();
 
     QByteArray received;
