@@ -31,6 +31,8 @@ bool serialDeviceLost(const QSerialPort &port, QSerialPort::SerialPortError erro
         pollfd device{int(port.handle()), POLLIN, 0};
         return ::poll(&device, 1, 0) == 1 && (device.revents & POLLHUP);
     }
+#else
+    Q_UNUSED(port)
 #endif
     return false;
 }

@@ -147,6 +147,7 @@ void tst_sim_flood::queriesWaitUntilTheClientReads()
     QVERIFY2(sim.port != 0, "kr40t-sim did not announce its port");
     lazy_client client(sim.port);
     QVERIFY(client.connected);
+    const qint64 startPeak = sim.peakResidentKiB();
 
     // Names beyond 16 characters are refused: each answer stays small.
     QByteArray flood = nameFrames(QString(4000, QLatin1Char('n')));
@@ -182,8 +183,9 @@ void tst_sim_flood::queriesWaitUntilTheClientReads()
     QVERIFY(firstAnswer.contains(QStringLiteral("U1O2N\"%1\"\r\n").arg(longest)));
     QVERIFY(!firstAnswer.contains(QStringLiteral("nnnnnnnnnnnnnnnnn")));
 
-    const qint64 peak = sim.peakResidentKiB();
-    QVERIFY2(peak > 0 && peak < 64 * 1024, QByteArray::number(peak) + " KiB");
+    // Some 14 MiB of answers went out; at most the bound and one answer waited at a time.
+    const qint64 growth = sim.peakResidentKiB() - startPeak;
+    QVERIFY2(startPeak > 0 && growth < 32 * 1024, QByteArray::number(growth) + " KiB more at the peak");
     QCOMPARE(sim.process.state(), QProcess::Running);
 }
 
