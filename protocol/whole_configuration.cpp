@@ -59,14 +59,16 @@ bool tickedOnly(const QCheckBox* box)
 }
 
 // Makes each row of the list current in turn (its selection handler loads the
-// page's shared controls for it), sends the row, and makes the row that was
-// current before current again.
+// page's shared controls for it) and pressed, as a click would, sends the
+// row, and makes the row that was current before current again.
 void walkRows(QListView* list, const std::function<void(int row)>& sendRow)
 {
     const QAbstractItemModel* model = list->model();
     const int noted = list->currentIndex().row();
     for (int row = 0; row < model->rowCount(); ++row) {
-        list->setCurrentIndex(model->index(row, 0));
+        const QModelIndex index = model->index(row, 0);
+        list->setCurrentIndex(index);
+        emit list->pressed(index);
         sendRow(row);
     }
     list->setCurrentIndex(model->index(noted, 0));

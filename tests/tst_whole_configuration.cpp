@@ -34,6 +34,7 @@ private slots:
     void nameFlagsAreSetForEveryNameFamily();
     void sendAllRestoresTheSelections_data();
     void sendAllRestoresTheSelections();
+    void listWalksPressEveryRowInOrder();
 };
 
 namespace {
@@ -434,6 +435,27 @@ void tst_whole_configuration::sendAllRestoresTheSelections()
     QVERIFY(f.control<QCheckBox>("checkBoxOverrideBypass_5")->isChecked());
     QVERIFY(f.control<QCheckBox>("checkBoxGroupOutput16")->isChecked());
     QCOMPARE(f.control<QComboBox>("comboBoxDSPFilterType_6")->currentIndex(), 5);
+}
+
+// Each walked row is made current and pressed, as a click on it would be.
+void tst_whole_configuration::listWalksPressEveryRowInOrder()
+{
+    window_fixture f;
+    const char *lists[] = {"listViewScene", "listViewOverride", "listViewGroup", "listViewDSPOutput"};
+    std::vector<std::unique_ptr<QSignalSpy>> presses;
+    for (const char *list : lists)
+        presses.push_back(std::make_unique<QSignalSpy>(f.control<QListView>(list), &QListView::pressed));
+    sendAllUnpaced(f);
+
+    for (size_t i = 0; i < presses.size(); ++i) {
+        QList<int> rows;
+        for (const QList<QVariant> &press : *presses[i])
+            rows << press.at(0).toModelIndex().row();
+        QList<int> expected;
+        for (int row = 0; row < f.control<QListView>(lists[i])->model()->rowCount(); ++row)
+            expected << row;
+        QCOMPARE(rows, expected);
+    }
 }
 
 QTEST_MAIN(tst_whole_configuration)
