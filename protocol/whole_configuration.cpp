@@ -21,23 +21,23 @@ const int linkPaceMs = 50;
 // Each control's own change signal with its current value, emitted as a
 // signal of the control: the control is the sender its handler reads the
 // index from, and the enable connections of the signal run too.
-void reemit(QLineEdit* field)
+void reemit(QLineEdit *field)
 {
     emit field->editingFinished();
 }
-void reemit(QComboBox* combo)
+void reemit(QComboBox *combo)
 {
     emit combo->currentIndexChanged(combo->currentIndex());
 }
-void reemit(QCheckBox* box)
+void reemit(QCheckBox *box)
 {
     emit box->toggled(box->isChecked());
 }
-void reemit(QSpinBox* spinBox)
+void reemit(QSpinBox *spinBox)
 {
     emit spinBox->valueChanged(spinBox->value());
 }
-void reemit(QSlider* slider)
+void reemit(QSlider *slider)
 {
     emit slider->valueChanged(slider->value());
 }
@@ -45,15 +45,15 @@ void reemit(QSlider* slider)
 // Which members of a family a step sends. A control in a disabled frame or
 // group box counts as disabled, so the mode decides between the zone and the
 // output-level settings.
-bool enabledOnly(const QWidget* control)
+bool enabledOnly(const QWidget *control)
 {
     return control->isEnabled();
 }
-bool all(const QWidget*)
+bool all(const QWidget *)
 {
     return true;
 }
-bool tickedOnly(const QCheckBox* box)
+bool tickedOnly(const QCheckBox *box)
 {
     return box->isChecked();
 }
@@ -61,9 +61,9 @@ bool tickedOnly(const QCheckBox* box)
 // Makes each row of the list current in turn (its selection handler loads the
 // page's shared controls for it) and pressed, as a click would, sends the
 // row, and makes the row that was current before current again.
-void walkRows(QListView* list, const std::function<void(int row)>& sendRow)
+void walkRows(QListView *list, const std::function<void(int row)> &sendRow)
 {
-    const QAbstractItemModel* model = list->model();
+    const QAbstractItemModel *model = list->model();
     const int noted = list->currentIndex().row();
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
@@ -102,8 +102,8 @@ void kr40t_config::sendQueryAll()
 void kr40t_config::sendAll()
 {
     const int pace = configFile.isOpen() ? 0 : linkPaceMs;
-    const auto send = [this, pace](const auto& family, auto admits) {
-        for (auto* control : family)
+    const auto send = [this, pace](const auto &family, auto admits) {
+        for (auto *control : family)
             if (admits(control)) {
                 reemit(control);
                 delay(pace);
@@ -147,11 +147,11 @@ void kr40t_config::sendAll()
 
     send(controls.family<QSlider>(QStringLiteral("horizontalSliderFrontPanel")), all);
     send(controls.family<QCheckBox>(QStringLiteral("checkBoxFrontPanel")), all);
-    send(QVector<QCheckBox*> { ui->checkBoxSerial }, all);
+    send(QVector<QCheckBox *>{ui->checkBoxSerial}, all);
     // A contact closure's type handler sends its override or scenes with it.
-    send(QVector<QComboBox*> { ui->comboBoxFrontPanelTrigger, ui->comboBoxFPCCMode_1, ui->comboBoxFPCCType_1,
-             ui->comboBoxFPCCMode_2, ui->comboBoxFPCCType_2 },
-        all);
+    send(QVector<QComboBox *>{ui->comboBoxFrontPanelTrigger, ui->comboBoxFPCCMode_1, ui->comboBoxFPCCType_1,
+                              ui->comboBoxFPCCMode_2, ui->comboBoxFPCCType_2},
+         all);
 
     const auto groupMembers = controls.family<QCheckBox>(QStringLiteral("checkBoxGroup"));
     walkRows(ui->listViewGroup, [&](int row) {
