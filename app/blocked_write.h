@@ -15,4 +15,19 @@ void writeBlocked(Object *object, Write write)
     object->blockSignals(false);
 }
 
+// The blocked updates the handlers, loaders and replies make most: a value
+// into a spin box or slider, a tick into a check box. A missing control is
+// skipped.
+template <class Control>
+void setValueBlocked(Control *control, int value)
+{
+    writeBlocked(control, [value](Control *c) { c->setValue(value); });
+}
+
+template <class Box>
+void setCheckedBlocked(Box *box, bool checked)
+{
+    writeBlocked(box, [checked](Box *b) { b->setChecked(checked); });
+}
+
 #endif

@@ -12,9 +12,9 @@ namespace {
 void writeNumberBlocked(QObject *control, int value)
 {
     if (auto *spinBox = qobject_cast<QSpinBox *>(control))
-        writeBlocked(spinBox, [value](QSpinBox *s) { s->setValue(value); });
+        setValueBlocked(spinBox, value);
     else if (auto *slider = qobject_cast<QSlider *>(control))
-        writeBlocked(slider, [value](QSlider *s) { s->setValue(value); });
+        setValueBlocked(slider, value);
 }
 
 struct shown_number {

@@ -76,8 +76,7 @@ void kr40t_config::sendPairedValue(const sending_family &family, int value, cons
     if (index.isEmpty())
         return;
     sendBody(QString::fromLatin1(family.body).arg(index) + QString::number(value));
-    writeBlocked(controls.find<QSlider>(QString::fromLatin1(sliderTemplate).arg(index)),
-                 [value](QSlider *slider) { slider->setValue(value); });
+    setValueBlocked(controls.find<QSlider>(QString::fromLatin1(sliderTemplate).arg(index)), value);
 }
 
 // A slider moves its spin box with signals open, so the spin box's handler

@@ -110,8 +110,8 @@ void kr40t_config::spinBoxDSPFilterFreqChange(int value)
         return;
     record->frequency = quint16(value);
     sendBody(bandCommand(row + 1, band, *record));
-    writeBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderDSPFreq_") + band),
-                 [value](QSlider *slider) { slider->setValue(truncatedFrequencyPosition(value)); });
+    setValueBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderDSPFreq_") + band),
+                    truncatedFrequencyPosition(value));
     redrawBand(graph, band, *record);
 }
 
@@ -124,8 +124,7 @@ void kr40t_config::spinBoxDSPFilterLevelChange(int value)
         return;
     record->level = qint8(value);
     sendBody(bandCommand(row + 1, band, *record));
-    writeBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderDSPLevel_") + band),
-                 [value](QSlider *slider) { slider->setValue(value); });
+    setValueBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderDSPLevel_") + band), value);
     redrawBand(graph, band, *record);
 }
 

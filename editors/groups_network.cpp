@@ -19,8 +19,7 @@ void kr40t_config::listViewGroupChange(QModelIndex current)
         return;
     for (int n = 1; n <= 16; ++n) {
         const bool member = groupMasks[group] & (1u << (n - 1));
-        writeBlocked(controls.find<QCheckBox>(controlName("checkBoxGroupOutput", n)),
-                     [member](QCheckBox *box) { box->setChecked(member); });
+        setCheckedBlocked(controls.find<QCheckBox>(controlName("checkBoxGroupOutput", n)), member);
     }
 }
 

@@ -53,11 +53,9 @@ void kr40t_config::listViewOverrideChange(QModelIndex current)
         if (!bypass)
             continue;
         const override_entry &entry = overrideTable[row][n - 1];
-        writeBlocked(bypass, [&](QCheckBox *box) { box->setChecked(entry.bypass); });
-        writeBlocked(controls.find<QSpinBox>(controlName("spinBoxOverrideVol_", n)),
-                     [&](QSpinBox *spinBox) { spinBox->setValue(entry.volume); });
-        writeBlocked(controls.find<QSlider>(controlName("horizontalSliderOverrideVol_", n)),
-                     [&](QSlider *slider) { slider->setValue(entry.volume); });
+        setCheckedBlocked(bypass, entry.bypass);
+        setValueBlocked(controls.find<QSpinBox>(controlName("spinBoxOverrideVol_", n)), entry.volume);
+        setValueBlocked(controls.find<QSlider>(controlName("horizontalSliderOverrideVol_", n)), entry.volume);
         // The blocked bypass box ran no enable wiring: the row follows it here.
         enableRules.apply(bypassName, entry.bypass);
     }
@@ -84,8 +82,7 @@ void kr40t_config::spinBoxOverrideVolChange(int value)
         return;
     entry->volume = value;
     sendBody(adjustCommand(row, output, value));
-    writeBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderOverrideVol_") + output),
-                 [value](QSlider *slider) { slider->setValue(value); });
+    setValueBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderOverrideVol_") + output), value);
 }
 
 void kr40t_config::sliderOverrideVolChange(int value)

@@ -51,15 +51,11 @@ void kr40t_config::listViewSceneChange(QModelIndex current)
     for (int n = 1; n <= 16; ++n) {
         const scene_entry &entry = sceneTable[scene][n - 1];
         const QString bypassName = controlName("checkBoxSceneBypass_", n);
-        writeBlocked(controls.find<QCheckBox>(bypassName), [&](QCheckBox *box) { box->setChecked(entry.bypass); });
-        writeBlocked(controls.find<QCheckBox>(controlName("checkBoxSceneMute_", n)),
-                     [&](QCheckBox *box) { box->setChecked(entry.mute); });
-        writeBlocked(controls.find<QCheckBox>(controlName("checkBoxScenePower_", n)),
-                     [&](QCheckBox *box) { box->setChecked(entry.power); });
-        writeBlocked(controls.find<QSpinBox>(controlName("spinBoxSceneVol_", n)),
-                     [&](QSpinBox *spinBox) { spinBox->setValue(entry.volume); });
-        writeBlocked(controls.find<QSlider>(controlName("horizontalSliderSceneVol_", n)),
-                     [&](QSlider *slider) { slider->setValue(entry.volume); });
+        setCheckedBlocked(controls.find<QCheckBox>(bypassName), entry.bypass);
+        setCheckedBlocked(controls.find<QCheckBox>(controlName("checkBoxSceneMute_", n)), entry.mute);
+        setCheckedBlocked(controls.find<QCheckBox>(controlName("checkBoxScenePower_", n)), entry.power);
+        setValueBlocked(controls.find<QSpinBox>(controlName("spinBoxSceneVol_", n)), entry.volume);
+        setValueBlocked(controls.find<QSlider>(controlName("horizontalSliderSceneVol_", n)), entry.volume);
         writeBlocked(controls.find<QComboBox>(controlName("comboBoxSceneInput_", n)),
                      [&](QComboBox *combo) { combo->setCurrentIndex(entry.input); });
         // The blocked bypass box ran no enable wiring: the row follows it here.
@@ -150,8 +146,7 @@ void kr40t_config::spinBoxSceneVolChange(int value)
     const QString add = sceneAdd(scene, output, *entry);
     if (!add.isEmpty())
         sendBody(add);
-    writeBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderSceneVol_") + output),
-                 [value](QSlider *slider) { slider->setValue(value); });
+    setValueBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderSceneVol_") + output), value);
 }
 
 void kr40t_config::sliderSceneVolChange(int value)

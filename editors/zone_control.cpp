@@ -57,7 +57,7 @@ void kr40t_config::listViewControlZoneChange(QModelIndex current)
         if (!spinBox)
             continue;
         const int value = spinBox->value();
-        writeBlocked(ui->*remote.slider, [value](QSlider *slider) { slider->setValue(value); });
+        setValueBlocked(ui->*remote.slider, value);
         (ui->*remote.label)->setText(QString::number(value));
     }
     for (const remote_box &remote : remoteBoxes) {
@@ -65,7 +65,7 @@ void kr40t_config::listViewControlZoneChange(QModelIndex current)
         if (!box)
             continue;
         const bool checked = box->isChecked();
-        writeBlocked(ui->*remote.box, [checked](QCheckBox *b) { b->setChecked(checked); });
+        setCheckedBlocked(ui->*remote.box, checked);
     }
 }
 

@@ -19,7 +19,7 @@ int currentRow(const QListView *view)
 bool reply_target::writeChecked(const QString &name, bool checked) const
 {
     auto *box = control<QCheckBox>(name);
-    writeBlocked(box, [checked](QCheckBox *b) { b->setChecked(checked); });
+    setCheckedBlocked(box, checked);
     return box;
 }
 

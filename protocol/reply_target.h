@@ -27,7 +27,7 @@ public:
     bool writeValue(const QString &name, int value) const
     {
         Control *c = control<Control>(name);
-        writeBlocked(c, [value](Control *target) { target->setValue(value); });
+        setValueBlocked(c, value);
         return c;
     }
     bool writeChecked(const QString &name, bool checked) const;
