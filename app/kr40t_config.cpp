@@ -69,9 +69,9 @@ void kr40t_config::unitChange()
     unit = match.captured(1).toInt();
 
     for (QAction *action : {ui->action1, ui->action2, ui->action3, ui->action4})
-        writeBlocked(action, [](QAction *a) { a->setChecked(false); });
+        setCheckedBlocked(action, false);
     if (auto *chosen = controls.find<QAction>(senderName)) {
-        writeBlocked(chosen, [](QAction *a) { a->setChecked(true); });
+        setCheckedBlocked(chosen, true);
         unitLabel->setText(tr("Unit ") + QString::number(unit));
     }
 }
