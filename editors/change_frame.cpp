@@ -44,8 +44,12 @@ QString kr40t_config::senderIndex(const QRegularExpression &pattern) const
     return pattern.match(source->objectName()).captured(1);
 }
 
+// An empty body is a handler's way of saying there is nothing to send (a
+// combo without an item, a scene member without a source): "[U1]" is no command.
 void kr40t_config::sendBody(const QString &body)
 {
+    if (body.isEmpty())
+        return;
     sendCommand((QLatin1String("[U") + QString::number(unit) + body + QLatin1Char(']')).toUtf8());
 }
 

@@ -127,60 +127,50 @@ void kr40t_config::on_comboBoxFrontPanelTrigger_currentIndexChanged(int index)
 
 void kr40t_config::on_comboBoxFPCCMode_1_currentIndexChanged(int index)
 {
-    if (const QString body = modeBody(contact1, index); !body.isEmpty())
-        sendBody(body);
+    sendBody(modeBody(contact1, index));
 }
 
 void kr40t_config::on_comboBoxFPCCMode_2_currentIndexChanged(int index)
 {
-    if (const QString body = modeBody(contact2, index); !body.isEmpty())
-        sendBody(body);
+    sendBody(modeBody(contact2, index));
 }
 
 void kr40t_config::on_comboBoxFPCCType_1_currentIndexChanged(int index)
 {
-    if (const QString body = switchType(*ui, contact1, index); !body.isEmpty())
-        sendBody(body);
+    sendBody(switchType(*ui, contact1, index));
 }
 
 void kr40t_config::on_comboBoxFPCCType_2_currentIndexChanged(int index)
 {
-    if (const QString body = switchType(*ui, contact2, index); !body.isEmpty())
-        sendBody(body);
+    sendBody(switchType(*ui, contact2, index));
 }
 
 void kr40t_config::on_comboBoxFPCCAo_1_currentIndexChanged(int index)
 {
-    if (const QString body = audioOverrideBody(contact1, 0, index); !body.isEmpty())
-        sendBody(body);
+    sendBody(audioOverrideBody(contact1, 0, index));
 }
 
 void kr40t_config::on_comboBoxFPCCAo_2_currentIndexChanged(int index)
 {
-    if (const QString body = audioOverrideBody(contact2, 0, index); !body.isEmpty())
-        sendBody(body);
+    sendBody(audioOverrideBody(contact2, 0, index));
 }
 
 void kr40t_config::on_comboBoxFPCCSceneClose_1_currentIndexChanged(int index)
 {
-    if (const QString body = sceneCloseBody(*ui, contact1, index); !body.isEmpty())
-        sendBody(body);
+    sendBody(sceneCloseBody(*ui, contact1, index));
 }
 
 void kr40t_config::on_comboBoxFPCCSceneClose_2_currentIndexChanged(int index)
 {
-    if (const QString body = sceneCloseBody(*ui, contact2, index); !body.isEmpty())
-        sendBody(body);
+    sendBody(sceneCloseBody(*ui, contact2, index));
 }
 
 void kr40t_config::on_comboBoxFPCCSceneRelease_1_currentIndexChanged(int index)
 {
-    if (const QString body = sceneReleaseBody(*ui, contact1, index); !body.isEmpty())
-        sendBody(body);
+    sendBody(sceneReleaseBody(*ui, contact1, index));
 }
 
 void kr40t_config::on_comboBoxFPCCSceneRelease_2_currentIndexChanged(int index)
 {
-    if (const QString body = sceneReleaseBody(*ui, contact2, index); !body.isEmpty())
-        sendBody(body);
+    sendBody(sceneReleaseBody(*ui, contact2, index));
 }

@@ -49,16 +49,12 @@ void kr40t_config::checkBoxGroupOutputChange(bool checked)
 // membership replies.
 void kr40t_config::on_pushButtonGroupZoneAdd_clicked()
 {
-    const QString body = zoneMembershipBody(currentRow(ui->listViewGroup), currentRow(ui->listViewGroupZone), 'A');
-    if (!body.isEmpty())
-        sendBody(body);
+    sendBody(zoneMembershipBody(currentRow(ui->listViewGroup), currentRow(ui->listViewGroupZone), 'A'));
 }
 
 void kr40t_config::on_pushButtonGroupZoneRemove_clicked()
 {
-    const QString body = zoneMembershipBody(currentRow(ui->listViewGroup), currentRow(ui->listViewGroupZone), 'R');
-    if (!body.isEmpty())
-        sendBody(body);
+    sendBody(zoneMembershipBody(currentRow(ui->listViewGroup), currentRow(ui->listViewGroupZone), 'R'));
 }
 
 void kr40t_config::checkBoxNetworkDHCPChange(bool checked)

@@ -98,8 +98,7 @@ void kr40t_config::checkBoxSceneBypassChange(bool checked)
         if (auto *power = controls.find<QCheckBox>(QLatin1String("checkBoxScenePower_") + output))
             power->setChecked(true);
     }
-    if (!add.isEmpty())
-        sendBody(add);
+    sendBody(add);
 }
 
 void kr40t_config::checkBoxSceneMuteChange(bool checked)
@@ -131,8 +130,7 @@ void kr40t_config::comboBoxSceneInputChange(int index)
         return;
     entry->input = index;
     const QString add = sceneAdd(scene, output, *entry);
-    if (!add.isEmpty())
-        sendBody(add);
+    sendBody(add);
 }
 
 void kr40t_config::spinBoxSceneVolChange(int value)
@@ -144,8 +142,7 @@ void kr40t_config::spinBoxSceneVolChange(int value)
         return;
     entry->volume = value;
     const QString add = sceneAdd(scene, output, *entry);
-    if (!add.isEmpty())
-        sendBody(add);
+    sendBody(add);
     setValueBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderSceneVol_") + output), value);
 }
 
