@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSerialPort>
 #include <QTcpSocket>
+#include <future>
 
 #include "app/blocked_write.h"
 #include "graph/filter_graph.h"
@@ -17,6 +18,10 @@ kr40t_config::kr40t_config(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_kr40t_config)
 {
+    // The serial port scan reads the system's device tree for some 20 ms: it
+    // runs on another thread while the form is built.
+    std::future<QStringList> serialPortNames
+        = std::async(std::launch::async | std::launch::deferred, &serial_dialog::portList);
     setUpStyleSheet();
     ui->setupUi(this);
     controls.build(this);
@@ -28,7 +33,7 @@ kr40t_config::kr40t_config(QWidget *parent)
     wireGroups();
     wireFrontPanel();
     wireUnitMenu();
-    createLinks();
+    createLinks(serialPortNames.get());
     createStatusLabels();
     wireNetwork();
     wireScenes();

@@ -177,7 +177,7 @@ private:
     void wireGroups();
     void wireFrontPanel();
     void wireUnitMenu();
-    void createLinks();
+    void createLinks(const QStringList &serialPortNames);
     void createStatusLabels();
     void wireNetwork();
     void wireScenes();

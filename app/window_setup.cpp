@@ -221,9 +221,9 @@ void kr40t_config::wireUnitMenu()
     connect(ui->actionReceiveAll, SIGNAL(triggered()), this, SLOT(sendQueryAll()));
 }
 
-void kr40t_config::createLinks()
+void kr40t_config::createLinks(const QStringList &serialPortNames)
 {
-    serialDialog = new serial_dialog(this);
+    serialDialog = new serial_dialog(serialPortNames, this);
     connect(serialDialog, SIGNAL(portNameSelected(QString)), this, SLOT(openSerialPort(QString)));
     connect(ui->actionSerial, SIGNAL(triggered()), serialDialog, SLOT(exec()));
     connect(serialDialog, SIGNAL(rejected()), this, SLOT(checkSerialPort()));

@@ -8,7 +8,20 @@ namespace {
 const char *const busyMark = " - BUSY!";
 }
 
+QStringList serial_dialog::portList()
+{
+    QStringList portNames;
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
+        portNames << (port.isBusy() ? port.portName() + QLatin1String(busyMark) : port.portName());
+    return portNames;
+}
+
 serial_dialog::serial_dialog(QWidget *parent)
+    : serial_dialog(portList(), parent)
+{
+}
+
+serial_dialog::serial_dialog(const QStringList &portNames, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui_serial_dialog)
 {
@@ -16,9 +29,6 @@ serial_dialog::serial_dialog(QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     // The list is taken once: the busy marks show the state at start-up.
-    QStringList portNames;
-    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
-        portNames << (port.isBusy() ? port.portName() + QLatin1String(busyMark) : port.portName());
     ui->comboBox->addItems(portNames);
 
     // Made after the by-name connection, so the port is opened before the dialog closes.

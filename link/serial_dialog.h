@@ -2,6 +2,7 @@
 #define SERIAL_DIALOG_H
 
 #include <QDialog>
+#include <QStringList>
 
 class Ui_serial_dialog;
 
@@ -12,7 +13,12 @@ class serial_dialog : public QDialog
 
 public:
     explicit serial_dialog(QWidget *parent = nullptr);
+    // Takes the list as portList() read it a moment before, so that a caller
+    // can read it beside other work: the scan opens thousands of system files.
+    serial_dialog(const QStringList &portNames, QWidget *parent);
     ~serial_dialog() override;
+
+    static QStringList portList();
 
 signals:
     void portNameSelected(QString port_name);

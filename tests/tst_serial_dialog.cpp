@@ -8,6 +8,7 @@
 
 #include "support/dialog_widget_check.h"
 
+#include "app/kr40t_config.h"
 #include "link/serial_dialog.h"
 
 class tst_serial_dialog : public QObject
@@ -22,6 +23,7 @@ private slots:
     void metaObject();
     void listsTheHostsPorts();
     void busyMarksShowTheStateAtConstruction();
+    void windowListsThePortsAsItStarts();
     void okEmitsTheCurrentText_data();
     void okEmitsTheCurrentText();
     void cancelEmitsNothing();
@@ -55,6 +57,22 @@ QStringList items(const QComboBox *box)
 QComboBox *portList(serial_dialog &dialog)
 {
     return dialog.findChild<QComboBox *>(QStringLiteral("comboBox"));
+}
+
+QStringList expectedTexts()
+{
+    QStringList texts;
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
+        texts << expectedText(port);
+    return texts;
+}
+
+QSerialPortInfo firstFreePort()
+{
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
+        if (!port.isBusy())
+            return port;
+    return QSerialPortInfo();
 }
 
 // Presses OK and returns what was emitted, noting whether the dialog was still shown then.
@@ -145,9 +163,7 @@ void tst_serial_dialog::metaObject()
 
 void tst_serial_dialog::listsTheHostsPorts()
 {
-    QStringList expected;
-    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
-        expected << expectedText(port);
+    const QStringList expected = expectedTexts();
 
     serial_dialog dialog;
     QComboBox *box = portList(dialog);
@@ -162,13 +178,7 @@ void tst_serial_dialog::listsTheHostsPorts()
 
 void tst_serial_dialog::busyMarksShowTheStateAtConstruction()
 {
-    QSerialPortInfo freePort;
-    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts()) {
-        if (!port.isBusy()) {
-            freePort = port;
-            break;
-        }
-    }
+    const QSerialPortInfo freePort = firstFreePort();
     if (freePort.isNull())
         QSKIP("the host has no free serial port");
 
@@ -183,6 +193,26 @@ void tst_serial_dialog::busyMarksShowTheStateAtConstruction()
     QVERIFY(items(portList(before)).contains(name));
     QVERIFY(items(portList(during)).contains(name + QStringLiteral(" - BUSY!")));
     QVERIFY(!items(portList(during)).contains(name));
+}
+
+// The window reads the list while it builds its form: what its dialog shows is
+// the state while the window was made, not after.
+void tst_serial_dialog::windowListsThePortsAsItStarts()
+{
+    const QSerialPortInfo freePort = firstFreePort();
+    if (freePort.isNull())
+        QSKIP("the host has no free serial port");
+    QSerialPort holder(freePort);
+    if (!holder.open(QIODevice::ReadOnly))
+        QSKIP("the free serial port cannot be opened");
+    const QStringList expected = expectedTexts();
+    QVERIFY(expected.contains(freePort.portName() + QStringLiteral(" - BUSY!")));
+
+    kr40t_config window;
+    holder.close();
+    auto *dialog = window.findChild<serial_dialog *>();
+    QVERIFY(dialog);
+    QCOMPARE(items(portList(*dialog)), expected);
 }
 
 void tst_serial_dialog::okEmitsTheCurrentText_data()
