@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/kr40t_config.h"
+#include "support/combo_items.h"
 #include KR40T_FORM_HEADER
 
 // Time from nothing to the first paint of the main window, against the same
@@ -70,20 +71,12 @@ private:
 // Item texts of each combo box of a built window that has any, by object name.
 using combo_items = std::map<QString, QStringList>;
 
-QStringList itemTexts(const QComboBox *combo)
-{
-    QStringList texts;
-    for (int row = 0; row < combo->count(); ++row)
-        texts << combo->itemText(row);
-    return texts;
-}
-
 combo_items comboItemsOf(const QMainWindow &window)
 {
     combo_items items;
     for (const QComboBox *combo : window.findChildren<QComboBox *>())
         if (combo->count() > 0)
-            items[combo->objectName()] = itemTexts(combo);
+            items[combo->objectName()] = comboItemTexts(combo);
     return items;
 }
 
@@ -97,7 +90,7 @@ public:
         std::map<QStringList, QStringListModel *> models;
         for (const auto &[name, texts] : items) {
             auto *combo = findChild<QComboBox *>(name);
-            if (!combo || itemTexts(combo) == texts)
+            if (!combo || comboItemTexts(combo) == texts)
                 continue;
             QStringListModel *&model = models[texts];
             if (!model)

@@ -129,8 +129,7 @@ void kr40t_config::comboBoxSceneInputChange(int index)
     if (!entry)
         return;
     entry->input = index;
-    const QString add = sceneAdd(scene, output, *entry);
-    sendBody(add);
+    sendBody(sceneAdd(scene, output, *entry));
 }
 
 void kr40t_config::spinBoxSceneVolChange(int value)

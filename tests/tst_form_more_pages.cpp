@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include "support/combo_items.h"
 #include "support/window_fixture.h"
 #include KR40T_FORM_HEADER
 
@@ -139,11 +140,7 @@ QString propertyMismatch(QWidget *w, const QString &key, QVariant expected, int 
     if (key == QLatin1String("enabled")) {
         actual = w->isEnabledTo(w->parentWidget());
     } else if (key == QLatin1String("items")) {
-        auto *combo = qobject_cast<QComboBox *>(w);
-        QStringList texts;
-        for (int i = 0; combo && i < combo->count(); ++i)
-            texts << combo->itemText(i);
-        actual = texts;
+        actual = comboItemTexts(qobject_cast<QComboBox *>(w));
     } else if (key == QLatin1String("layout")) {
         actual = w->layout() ? w->layout()->objectName() : QString();
     } else {

@@ -6,6 +6,7 @@
 #include <QSerialPortInfo>
 #include <QtTest>
 
+#include "support/combo_items.h"
 #include "support/dialog_widget_check.h"
 
 #include "app/kr40t_config.h"
@@ -44,14 +45,6 @@ QString layoutTree(const QLayout *layout)
 QString expectedText(const QSerialPortInfo &port)
 {
     return port.isBusy() ? port.portName() + QStringLiteral(" - BUSY!") : port.portName();
-}
-
-QStringList items(const QComboBox *box)
-{
-    QStringList texts;
-    for (int index = 0; index < box->count(); ++index)
-        texts << box->itemText(index);
-    return texts;
 }
 
 QComboBox *portList(serial_dialog &dialog)
@@ -168,7 +161,7 @@ void tst_serial_dialog::listsTheHostsPorts()
     serial_dialog dialog;
     QComboBox *box = portList(dialog);
     QVERIFY(!box->isEditable());
-    QCOMPARE(items(box), expected);
+    QCOMPARE(comboItemTexts(box), expected);
     QCOMPARE(box->currentIndex(), expected.isEmpty() ? -1 : 0);
 
     dialog.show();
@@ -190,9 +183,9 @@ void tst_serial_dialog::busyMarksShowTheStateAtConstruction()
     holder.close();
 
     const QString name = freePort.portName();
-    QVERIFY(items(portList(before)).contains(name));
-    QVERIFY(items(portList(during)).contains(name + QStringLiteral(" - BUSY!")));
-    QVERIFY(!items(portList(during)).contains(name));
+    QVERIFY(comboItemTexts(portList(before)).contains(name));
+    QVERIFY(comboItemTexts(portList(during)).contains(name + QStringLiteral(" - BUSY!")));
+    QVERIFY(!comboItemTexts(portList(during)).contains(name));
 }
 
 // The window reads the list while it builds its form: what its dialog shows is
@@ -212,7 +205,7 @@ void tst_serial_dialog::windowListsThePortsAsItStarts()
     holder.close();
     auto *dialog = window.findChild<serial_dialog *>();
     QVERIFY(dialog);
-    QCOMPARE(items(portList(*dialog)), expected);
+    QCOMPARE(comboItemTexts(portList(*dialog)), expected);
 }
 
 void tst_serial_dialog::okEmitsTheCurrentText_data()

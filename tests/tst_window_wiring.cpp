@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "support/combo_items.h"
 #include "support/window_fixture.h"
 
 // What the window's construction adds to the form: models and start
@@ -89,13 +90,7 @@ void tst_window_wiring::comboStartSelections()
 void tst_window_wiring::fixedComboItems()
 {
     window_fixture f;
-    auto items = [&](const char *name) {
-        QStringList texts;
-        auto *box = f.control<QComboBox>(name);
-        for (int i = 0; i < box->count(); ++i)
-            texts << box->itemText(i);
-        return texts;
-    };
+    auto items = [&](const char *name) { return comboItemTexts(f.control<QComboBox>(name)); };
     QCOMPARE(items("comboBoxDSPFilterType_5"),
              (QStringList{"Bypass", "High Pass", "High Shelf", "Low Pass", "Low Shelf", "Parametric"}));
     QCOMPARE(items("comboBoxOverridePriority_11"),
