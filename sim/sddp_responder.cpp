@@ -9,6 +9,20 @@
 
 namespace sim {
 
+namespace {
+// Where a search came from, as address:port. The responder hears loopback
+// alone, where the kernel sends multicast without a source address (loopback's
+// address is host-scoped) unless the sender names loopback as its multicast
+// interface; such a sender is on this host.
+QString searcher(const QNetworkDatagram &datagram)
+{
+    QHostAddress address = datagram.senderAddress();
+    if (address == QHostAddress::AnyIPv4)
+        address = QHostAddress::LocalHost;
+    return QStringLiteral("%1:%2").arg(address.toString()).arg(datagram.senderPort());
+}
+}
+
 const QHostAddress sddp_responder::group(QStringLiteral("239.255.255.250"));
 const QByteArray sddp_responder::deviceType("VN:KR-40TAmplifier");
 
@@ -71,7 +85,7 @@ void sddp_responder::answerSearches()
             continue;
         const QRegularExpressionMatch transaction = transactionLine.match(QString::fromUtf8(data));
         socket.writeDatagram(message("SDDP/1.0 200 OK", transaction.captured(1).toLatin1()), group, port);
-        logLine(QStringLiteral("sddp: answered a search from %1").arg(datagram.senderAddress().toString()));
+        logLine(QStringLiteral("sddp: answered a search from %1").arg(searcher(datagram)));
     }
 }
 

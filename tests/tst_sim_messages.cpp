@@ -1,11 +1,13 @@
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QTcpSocket>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include "support/sim_process.h"
 
-// What kr40t-sim tells its user: the frame format in its help, and why a
-// frame was ignored in its log.
+// What kr40t-sim tells its user: the frame format in its help, why a frame
+// was ignored, and who searched for it by SDDP, in its log.
 class tst_sim_messages : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,8 @@ private slots:
     void helpGivesTheFrameFormat();
     void eachFrameIsLoggedWithItsFate_data();
     void eachFrameIsLoggedWithItsFate();
+    void sddpSearchIsLoggedWithTheSearcher_data();
+    void sddpSearchIsLoggedWithTheSearcher();
 };
 
 void tst_sim_messages::helpGivesTheFrameFormat()
@@ -72,6 +76,34 @@ void tst_sim_messages::eachFrameIsLoggedWithItsFate()
     QTRY_VERIFY((answer += client.readAll()).contains("U1CC2T"));
     QVERIFY2(log.contains(": " + frame + fate + "\n"), qPrintable(log));
     QVERIFY2(QString::fromUtf8(answer).split("\r\n").contains(reported), qPrintable(reported));
+}
+
+// The program sends its search on the default multicast interface, which
+// leaves the source address empty on loopback.
+void tst_sim_messages::sddpSearchIsLoggedWithTheSearcher_data()
+{
+    QTest::addColumn<bool>("loopbackNamed");
+    QTest::newRow("default multicast interface") << false;
+    QTest::newRow("loopback named as multicast interface") << true;
+}
+
+void tst_sim_messages::sddpSearchIsLoggedWithTheSearcher()
+{
+    QFETCH(bool, loopbackNamed);
+    sim_process sim({"--sddp", "--port", "0"});
+    if (sim.log().contains("SDDP refused"))
+        QSKIP("SDDP runs only inside a private network namespace");
+    QVERIFY2(sim.ready(), qPrintable(sim.log()));
+
+    QUdpSocket searcher;
+    QVERIFY(searcher.bind(QHostAddress(QHostAddress::AnyIPv4)));
+    if (loopbackNamed)
+        searcher.setMulticastInterface(QNetworkInterface::interfaceFromName(QStringLiteral("lo")));
+    searcher.writeDatagram("SEARCH * SDDP/1.0\r\nFrom: \"\"\r\nTran: 7\r\n", QHostAddress("239.255.255.250"), 1902);
+
+    QTRY_VERIFY(sim.log().contains("sddp: answered a search from "));
+    const QString expected = QStringLiteral("sddp: answered a search from 127.0.0.1:%1\n").arg(searcher.localPort());
+    QVERIFY2(sim.log().contains(expected), qPrintable(sim.log()));
 }
 
 QTEST_GUILESS_MAIN(tst_sim_messages)
