@@ -1,14 +1,18 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocalServer>
 #include <QSerialPort>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "support/file_dialog_answer.h"
 #include "support/full_filesystem.h"
@@ -34,9 +38,13 @@ private slots:
     void roundTripRestoresTheForm();
     void loadAppliesOnlyTheActiveUnit();
     void loadTakesCrLfAndBlankLines();
-    void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void saveThatCannotOpenSaysSo();
+    void saveRefusesWhatIsNoRegularFile_data();
+    void saveRefusesWhatIsNoRegularFile();
+    void saveWritesInPlaceWhereNoTemporaryFileCanBeMade();
+    void memberWithoutASourceSurvivesAFile();
+    void loadThatCannotReadSaysSo();
     void loadRefusesWhatIsNoRegularFile_data();
     void loadRefusesWhatIsNoRegularFile();
     void loadSkipsOverlongLines_data();
@@ -88,13 +96,60 @@ void switchToAdvanced(window_fixture &f, bool advanced)
         f.control<QAction>("actionAdvanced")->trigger();
 }
 
-// The peak memory of this process so far, in KiB.
+// The peak memory of this process since resetPeakMemory(), in KiB.
 long peakMemoryKiB()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
+
+// Brings the peak down to what the process holds now, so that a peak of an
+// earlier test cannot hide the next one.
+bool resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1 && clearRefs.flush();
+}
+
+// Makes a folder read-only for its lifetime.
+class read_only_folder
+{
+public:
+    explicit read_only_folder(const QString &path) : path(QFile::encodeName(path))
+    {
+        chmod(this->path.constData(), 0555);
+    }
+    ~read_only_folder() { chmod(path.constData(), 0755); }
+
+private:
+    QByteArray path;
+};
+
+// While it lives, this thread's file accesses are those of an unprivileged
+// user: root's take nobody's rights, anyone else's are bound already.
+class unprivileged_files
+{
+public:
+    unprivileged_files()
+    {
+        if (geteuid() != 0)
+            return;
+        dropped = true;
+        setfsuid(nobody);
+    }
+    ~unprivileged_files()
+    {
+        if (dropped)
+            setfsuid(0);
+    }
+    // An invalid id changes nothing and reports the current one.
+    bool bound() const { return !dropped || setfsuid(uid_t(-1)) == int(nobody); }
+
+private:
+    static constexpr uid_t nobody = 65534;
+    bool dropped = false;
+};
 }
 
 void tst_config_file::dialogsOfferConfigurationFiles_data()
@@ -330,34 +385,15 @@ void tst_config_file::loadTakesCrLfAndBlankLines()
 }
 
 // A full file system: the save says it failed, claims no success, and the
-// old configuration is still there, with no temporary file left behind. A
-// device is written directly and stays a device.
-void tst_config_file::failedSaveKeepsTheOldFile_data()
-{
-    QTest::addColumn<bool>("device");
-    QTest::newRow("full file system") << false;
-    QTest::newRow("full device") << true;
-}
-
+// old configuration is still there, with no temporary file left behind.
 void tst_config_file::failedSaveKeepsTheOldFile()
 {
-    QFETCH(bool, device);
     full_filesystem disk;
-    QTemporaryDir dir;
+    QVERIFY2(disk.ready(), qPrintable(disk.errors()));
     const QByteArray old = "[U1Z3V-20]\n";
-    QString path;
-    if (device) {
-        // A node of our own for the full device where we may make one: a
-        // save that wrongly replaced it would replace only this node.
-        path = dir.filePath("full.KR4");
-        if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
-            path = QStringLiteral("/dev/full");
-    } else {
-        QVERIFY2(disk.ready(), qPrintable(disk.errors()));
-        path = disk.path("config.KR4");
-        QVERIFY(writeFile(path, old));
-        QVERIFY(disk.fill());
-    }
+    const QString path = disk.path("config.KR4");
+    QVERIFY(writeFile(path, old));
+    QVERIFY(disk.fill());
 
     window_fixture f;
     message_box_closer boxes;
@@ -365,14 +401,8 @@ void tst_config_file::failedSaveKeepsTheOldFile()
 
     QCOMPARE(boxes.seen, QStringList{"Error: Failed to write file " + path + "."});
     QCOMPARE(statusText(f), QString());
-    if (device) {
-        struct stat info{};
-        QCOMPARE(stat(QFile::encodeName(path).constData(), &info), 0);
-        QVERIFY(S_ISCHR(info.st_mode));
-    } else {
-        QCOMPARE(contents(path), old);
-        QCOMPARE(disk.entries(), QStringList{"config.KR4"});
-    }
+    QCOMPARE(contents(path), old);
+    QCOMPARE(disk.entries(), QStringList{"config.KR4"});
 }
 
 void tst_config_file::saveThatCannotOpenSaysSo()
@@ -386,6 +416,120 @@ void tst_config_file::saveThatCannotOpenSaysSo()
     QCOMPARE(boxes.seen, QStringList{"Error: Failed to open file " + path + "."});
     QCOMPARE(f.sent(), QStringList());
     QCOMPARE(statusText(f), QString());
+}
+
+// A pipe, a socket or a device is no file a save can replace, and a pipe
+// that nobody reads would block the opening for good: each is refused
+// without being opened, also through a link, and stays what it was.
+void tst_config_file::saveRefusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("link to a pipe") << "link";
+    QTest::newRow("socket") << "socket";
+    QTest::newRow("device") << "device";
+}
+
+void tst_config_file::saveRefusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe.KR4");
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // A reader holds the pipe open: a save that opened it would write into
+    // it instead of hanging the test.
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    QString path = pipe;
+    mode_t type = S_IFIFO;
+    QLocalServer socket;
+    if (kind == "link") {
+        path = dir.filePath("link.KR4");
+        QVERIFY(QFile::link(pipe, path));
+    } else if (kind == "socket") {
+        path = dir.filePath("socket.KR4");
+        QVERIFY(socket.listen(path));
+        type = S_IFSOCK;
+    } else if (kind == "device") {
+        // A node of our own for the null device where we may make one.
+        path = dir.filePath("null.KR4");
+        if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            path = QStringLiteral("/dev/null");
+        type = S_IFCHR;
+    }
+
+    window_fixture f;
+    message_box_closer boxes;
+    save(f, path);
+
+    QCOMPARE(boxes.seen, QStringList{"Error: Failed to open file " + path + "."});
+    QCOMPARE(f.sent(), QStringList());
+    QCOMPARE(statusText(f), QString());
+    struct stat info{};
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(info.st_mode & S_IFMT, type);
+    char byte = 0;
+    QVERIFY(::read(reader, &byte, 1) <= 0);
+    ::close(reader);
+}
+
+// A folder the user may not write to takes no temporary file: a writable
+// file in it is written in place. Root is bound by no folder's permissions,
+// so its file accesses take those of nobody on this thread for the save.
+void tst_config_file::saveWritesInPlaceWhereNoTemporaryFileCanBeMade()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("config.KR4");
+    QVERIFY(writeFile(path, "[U1Z3V-20]\n"));
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), 0666), 0);
+    window_fixture f;
+    message_box_closer boxes;
+    {
+        read_only_folder folder(dir.path());
+        unprivileged_files user;
+        if (!user.bound())
+            QSKIP("cannot take the file rights of an unprivileged user");
+        save(f, path);
+    }
+
+    QCOMPARE(boxes.seen, QStringList());
+    QCOMPARE(fileLines(path), f.sent());
+    QCOMPARE(statusText(f), QStringLiteral("File saved successfully."));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{"config.KR4"});
+}
+
+// The unit reports a scene member without a source; saved and loaded back
+// over a bypassed row, it is that member again, so a second save writes the
+// same file.
+void tst_config_file::memberWithoutASourceSurvivesAFile()
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.KR4");
+    const QString second = dir.filePath("second.KR4");
+    window_fixture f;
+    f.probe().parseReply("U1SP1O3I0V-20A");
+    save(f, first);
+    f.probe().parseReply("U1SP1O3R");
+    load(f, first);
+    save(f, second);
+
+    QVERIFY(fileLines(first).contains("[U1SP1O3I0V-20A]"));
+    QCOMPARE(contents(second), contents(first));
+}
+
+// A regular file whose reading fails (here its first read) is not loaded:
+// the box says so and no success is claimed.
+void tst_config_file::loadThatCannotReadSaysSo()
+{
+    const QString path = QStringLiteral("/proc/self/mem");
+    window_fixture f;
+    const QStringList before = reply_state::windowState(f);
+    message_box_closer boxes;
+    load(f, path);
+
+    QCOMPARE(boxes.seen, QStringList{"Error: Failed to read file " + path + "."});
+    QCOMPARE(statusText(f), QString());
+    QCOMPARE(reply_state::windowState(f), before);
 }
 
 // Something that is not a regular file could never end (a device) or block
@@ -475,6 +619,7 @@ void tst_config_file::loadSkipsAHugeLineInBoundedMemory()
         file.write("\n[U1Z5V-10]\n");
     }
     window_fixture f;
+    QVERIFY(resetPeakMemory());
     const long before = peakMemoryKiB();
     load(f, path);
 
