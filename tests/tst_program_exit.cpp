@@ -1,7 +1,10 @@
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
+#include <algorithm>
 
 #include "support/serial_peer.h"
+#include "support/walk_pace.h"
 
 // The program itself, ended by File > Exit during a paced send-all over a
 // serial link: it finishes the walk, and the unit has every command the
@@ -31,18 +34,35 @@ void tst_program_exit::exitDuringSendAllDeliversEveryCommand()
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    QByteArray output;
+    qint64 exitSeenAt = -1;
+    qint64 endedAt = -1;
+    connect(&program, &QProcess::readyReadStandardOutput, this, [&] {
+        output += program.readAllStandardOutput();
+        if (exitSeenAt < 0 && output.contains("\nexit\n"))
+            exitSeenAt = clock.elapsed();
+    });
+    connect(&program, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [&] { endedAt = clock.elapsed(); });
+    clock.start();
     program.start(QStringLiteral(KR40T_SETUP_PROGRAM), QStringList());
     QVERIFY(program.waitForStarted(5000));
     // A whole paced walk takes some 50 seconds.
-    QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 150000);
+    QTRY_VERIFY_WITH_TIMEOUT(endedAt >= 0, 150000);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 
-    QStringList sent = QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList sent = QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(sent.indexOf(QStringLiteral("exit")), exitAfter);
     sent.removeAt(exitAfter);
     QVERIFY(sent.size() > exitAfter + 100);
     QTRY_COMPARE(received, sent.join(QString()).toUtf8());
+    // The walk kept its pace after Exit; a little is allowed for the moment
+    // this test saw "exit" come later than the program wrote it.
+    const auto paced = std::count_if(sent.cbegin() + exitAfter, sent.cend(), pausedAfter);
+    QVERIFY2(endedAt - exitSeenAt >= paced * (walkPaceMs - 5),
+             qPrintable(QStringLiteral("%1 ms for %2 paced commands").arg(endedAt - exitSeenAt).arg(paced)));
 }
 
 QTEST_MAIN(tst_program_exit)

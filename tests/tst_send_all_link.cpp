@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "support/serial_peer.h"
+#include "support/walk_pace.h"
 #include "support/window_fixture.h"
 
 // Send-all on a real serial link, paced for the unit. A whole walk takes
@@ -66,10 +67,9 @@ void tst_send_all_link::sendAllKeepsItsPaceAndOrderThroughExit()
     const QStringList sent = f.sent();
     QVERIFY(sent.size() > exitAfter + 100);
     QTRY_COMPARE(received, sent.join(QString()).toUtf8());
-    const QRegularExpression directlySent(QStringLiteral("^\\[U1(SP|G)[0-9]+N\""));
     for (int i = 1; i < sent.size(); ++i)
-        if (!directlySent.match(sent[i - 1]).hasMatch())
-            QVERIFY2(sentAt[i] - sentAt[i - 1] >= 50,
+        if (pausedAfter(sent[i - 1]))
+            QVERIFY2(sentAt[i] - sentAt[i - 1] >= walkPaceMs,
                      qPrintable(QStringLiteral("%1 ms between %2 and %3")
                                     .arg(sentAt[i] - sentAt[i - 1]).arg(sent[i - 1], sent[i])));
     QVERIFY(sent.contains(QStringLiteral("[U1Z3V-20]")));
