@@ -40,13 +40,11 @@ private slots:
     void loadTakesCrLfAndBlankLines();
     void failedSaveKeepsTheOldFile();
     void saveThatCannotOpenSaysSo();
-    void saveRefusesWhatIsNoRegularFile_data();
-    void saveRefusesWhatIsNoRegularFile();
     void saveWritesInPlaceWhereNoTemporaryFileCanBeMade();
     void memberWithoutASourceSurvivesAFile();
     void loadThatCannotReadSaysSo();
-    void loadRefusesWhatIsNoRegularFile_data();
-    void loadRefusesWhatIsNoRegularFile();
+    void refusesWhatIsNoRegularFile_data();
+    void refusesWhatIsNoRegularFile();
     void loadSkipsOverlongLines_data();
     void loadSkipsOverlongLines();
     void loadSkipsAHugeLineInBoundedMemory();
@@ -111,6 +109,58 @@ bool resetPeakMemory()
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1 && clearRefs.flush();
 }
+
+// A node that is no regular file, of the kind a test row names: a pipe, held
+// open by a reader so that opening it for writing cannot block; a socket;
+// the endless zero device (a node of our own where we may make one); or a
+// symbolic link to the pipe or the device.
+class special_node
+{
+public:
+    special_node(const QTemporaryDir &dir, const QString &kind)
+    {
+        const QString pipe = dir.filePath(QStringLiteral("pipe.KR4"));
+        if (mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+            return;
+        reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+        QString device = dir.filePath(QStringLiteral("zero.KR4"));
+        if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+            device = QStringLiteral("/dev/zero");
+        const bool toPipe = kind.contains(QLatin1String("pipe"));
+        path = toPipe ? pipe : device;
+        if (kind.startsWith(QLatin1String("link"))) {
+            path = dir.filePath(QStringLiteral("link.KR4"));
+            QFile::link(toPipe ? pipe : device, path);
+        } else if (kind == QLatin1String("socket")) {
+            path = dir.filePath(QStringLiteral("socket.KR4"));
+            socket.listen(path);
+        }
+        type = typeOf(path);
+    }
+    ~special_node() { ::close(reader); }
+
+    bool ready() const { return reader >= 0 && type != 0 && type != S_IFREG; }
+
+    // Still of its kind, and nothing was written into the pipe.
+    bool unchanged() const
+    {
+        char byte = 0;
+        return typeOf(path) == type && ::read(reader, &byte, 1) <= 0;
+    }
+
+    QString path;
+
+private:
+    static mode_t typeOf(const QString &path)
+    {
+        struct stat info{};
+        return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+    }
+
+    int reader = -1;
+    mode_t type = 0;
+    QLocalServer socket;
+};
 
 // Makes a folder read-only for its lifetime.
 class read_only_folder
@@ -418,61 +468,6 @@ void tst_config_file::saveThatCannotOpenSaysSo()
     QCOMPARE(statusText(f), QString());
 }
 
-// A pipe, a socket or a device is no file a save can replace, and a pipe
-// that nobody reads would block the opening for good: each is refused
-// without being opened, also through a link, and stays what it was.
-void tst_config_file::saveRefusesWhatIsNoRegularFile_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("pipe") << "pipe";
-    QTest::newRow("link to a pipe") << "link";
-    QTest::newRow("socket") << "socket";
-    QTest::newRow("device") << "device";
-}
-
-void tst_config_file::saveRefusesWhatIsNoRegularFile()
-{
-    QFETCH(QString, kind);
-    QTemporaryDir dir;
-    const QString pipe = dir.filePath("pipe.KR4");
-    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    // A reader holds the pipe open: a save that opened it would write into
-    // it instead of hanging the test.
-    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
-    QVERIFY(reader >= 0);
-    QString path = pipe;
-    mode_t type = S_IFIFO;
-    QLocalServer socket;
-    if (kind == "link") {
-        path = dir.filePath("link.KR4");
-        QVERIFY(QFile::link(pipe, path));
-    } else if (kind == "socket") {
-        path = dir.filePath("socket.KR4");
-        QVERIFY(socket.listen(path));
-        type = S_IFSOCK;
-    } else if (kind == "device") {
-        // A node of our own for the null device where we may make one.
-        path = dir.filePath("null.KR4");
-        if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-            path = QStringLiteral("/dev/null");
-        type = S_IFCHR;
-    }
-
-    window_fixture f;
-    message_box_closer boxes;
-    save(f, path);
-
-    QCOMPARE(boxes.seen, QStringList{"Error: Failed to open file " + path + "."});
-    QCOMPARE(f.sent(), QStringList());
-    QCOMPARE(statusText(f), QString());
-    struct stat info{};
-    QCOMPARE(stat(QFile::encodeName(path).constData(), &info), 0);
-    QCOMPARE(info.st_mode & S_IFMT, type);
-    char byte = 0;
-    QVERIFY(::read(reader, &byte, 1) <= 0);
-    ::close(reader);
-}
-
 // A folder the user may not write to takes no temporary file: a writable
 // file in it is written in place. Root is bound by no folder's permissions,
 // so its file accesses take those of nobody on this thread for the save.
@@ -532,37 +527,39 @@ void tst_config_file::loadThatCannotReadSaysSo()
     QCOMPARE(reply_state::windowState(f), before);
 }
 
-// Something that is not a regular file could never end (a device) or block
-// the opening (a pipe without a writer); it is refused like a file that
-// cannot be opened.
-void tst_config_file::loadRefusesWhatIsNoRegularFile_data()
+// Something that is not a regular file could never end (a device), could
+// not be replaced by a new file, or would block the opening for good (a pipe
+// that nobody reads or writes): saving and loading refuse it, also through a
+// link, like a file that cannot be opened, and it stays what it was.
+void tst_config_file::refusesWhatIsNoRegularFile_data()
 {
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("device") << "device";
-    QTest::newRow("link to a device") << "link";
-    QTest::newRow("pipe") << "pipe";
+    for (const char *action : {"actionSave", "actionLoad"})
+        for (const char *kind : {"pipe", "link to a pipe", "socket", "device", "link to a device"})
+            QTest::addRow("%s, %s", action, kind) << QString::fromLatin1(action) << QString::fromLatin1(kind);
 }
 
-void tst_config_file::loadRefusesWhatIsNoRegularFile()
+void tst_config_file::refusesWhatIsNoRegularFile()
 {
+    QFETCH(QString, action);
     QFETCH(QString, kind);
     QTemporaryDir dir;
-    QString path = QStringLiteral("/dev/zero");
-    if (kind == "link") {
-        path = dir.filePath("zero.KR4");
-        QVERIFY(QFile::link("/dev/zero", path));
-    } else if (kind == "pipe") {
-        path = dir.filePath("pipe.KR4");
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    }
+    special_node node(dir, kind);
+    QVERIFY(node.ready());
     window_fixture f;
     const QStringList before = reply_state::windowState(f);
     message_box_closer boxes;
-    load(f, path);
+    {
+        file_dialog_answer answer(node.path);
+        f.control<QAction>(action)->trigger();
+    }
 
-    QCOMPARE(boxes.seen, QStringList{"Error: Failed to open file " + path + "."});
+    QCOMPARE(boxes.seen, QStringList{"Error: Failed to open file " + node.path + "."});
+    QCOMPARE(f.sent(), QStringList());
     QCOMPARE(statusText(f), QString());
     QCOMPARE(reply_state::windowState(f), before);
+    QVERIFY(node.unchanged());
 }
 
 // A line is kept up to 4096 bytes before its line end; a longer one is
