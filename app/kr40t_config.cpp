@@ -12,7 +12,14 @@
 #include "link/console.h"
 #include "link/serial_dialog.h"
 #include "link/telnet_dialog.h"
+#include "link/write_out.h"
 #include "ui_kr40t_config.h"
+
+namespace {
+// Per link: long enough for what a paced walk leaves behind, short enough
+// that a link that takes nothing does not keep the program for long.
+const int linkWriteOutMs = 3000;
+}
 
 kr40t_config::kr40t_config(QWidget *parent)
     : QMainWindow(parent)
@@ -53,6 +60,10 @@ kr40t_config::kr40t_config(QWidget *parent)
 
 kr40t_config::~kr40t_config()
 {
+    // Commands still waiting in a link (File > Exit during send-all, a change
+    // right before closing) reach the unit before the links close.
+    writeOut(*serialPort, linkWriteOutMs);
+    writeOut(*telnetSocket, linkWriteOutMs);
     delete graph;
     delete connectionLabel;
     delete unitLabel;

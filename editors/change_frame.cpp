@@ -45,7 +45,7 @@ QString kr40t_config::senderIndex(const QRegularExpression &pattern) const
 }
 
 // An empty body is a handler's way of saying there is nothing to send (a
-// combo without an item, a scene member without a source): "[U1]" is no command.
+// combo without an item): "[U1]" is no command.
 void kr40t_config::sendBody(const QString &body)
 {
     if (body.isEmpty())

@@ -32,12 +32,10 @@ QString flag(char letter, bool on)
     return QString(QLatin1Char(letter)) + QLatin1Char(on ? '1' : '0');
 }
 
-// The add command names the entry's source and volume; an entry without a
-// source (a reply's source 0) has no add command, since I0 names no source.
+// The add command names the entry's source and volume. A member without a
+// source (the unit reports source 0) goes back as I0, as the unit stores it.
 QString sceneAdd(int scene, const QString &output, const scene_entry &entry)
 {
-    if (entry.input < 0)
-        return QString();
     return sceneOutput(scene, output) + QLatin1Char('I') + QString::number(entry.input + 1) + QLatin1Char('V')
         + QString::number(entry.volume) + QLatin1Char('A');
 }

@@ -56,6 +56,12 @@ void kr40t_config::loadFile()
         parseReply(line);
         emit sendReceivedData(utf8UpToZero(line.trimmed()));
     }
+    const bool failed = lines.failed();
     file.close();
+    // The lines read before the failure stay applied, as a unit's replies would.
+    if (failed) {
+        showFileFailure(this, tr("Failed to read file"), name);
+        return;
+    }
     statusBar()->showMessage(tr("File loaded successfully."));
 }

@@ -1,42 +1,46 @@
 #include "protocol/line_reader.h"
 
-#include <QIODevice>
-
 namespace {
 // Room for a line at the limit, a "\r\n" line end and readLine()'s own
 // terminating zero: a piece this size that ends without "\n" is too long.
 const qint64 pieceBytes = line_reader::limit + 3;
 }
 
+// Reads until the file gives no more bytes, whatever size it claims: files
+// such as those under /proc claim none and still have lines, or fail on the
+// first read.
 bool line_reader::next(QByteArray *line)
 {
-    while (!device.atEnd()) {
-        QByteArray piece = device.readLine(pieceBytes);
+    for (;;) {
+        const QByteArray piece = nextPiece();
         if (piece.isEmpty())
             return false;
-        if (!piece.endsWith('\n') && !device.atEnd()) {
-            if (!skipRestOfLine())
-                return false;
-            continue;
-        }
         const int lineEnd = piece.endsWith('\n') ? 1 : 0;
-        if (piece.size() - lineEnd > limit)
-            continue;
-        *line = piece;
-        return true;
+        if (piece.size() - lineEnd <= limit) {
+            *line = piece;
+            return true;
+        }
+        if (!lineEnd && !skipRestOfLine())
+            return false;
     }
-    return false;
 }
 
-// False when the device stops giving bytes before the line ends.
+// Empty at the end of the file and after a failed read: a line that a
+// failure cut short is no line.
+QByteArray line_reader::nextPiece()
+{
+    const QByteArray piece = file.readLine(pieceBytes);
+    return failed() ? QByteArray() : piece;
+}
+
+// False when the file ends or fails before the line does.
 bool line_reader::skipRestOfLine()
 {
-    while (!device.atEnd()) {
-        const QByteArray piece = device.readLine(pieceBytes);
+    for (;;) {
+        const QByteArray piece = nextPiece();
         if (piece.isEmpty())
             return false;
         if (piece.endsWith('\n'))
             return true;
     }
-    return true;
 }

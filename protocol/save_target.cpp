@@ -4,21 +4,20 @@
 
 save_target::save_target(const QString &name)
     : name(name)
-    , direct(QFileInfo::exists(name) && !QFileInfo(name).isFile())
     , replacement(name)
 {
+    replacement.setDirectWriteFallback(true);
 }
 
 bool save_target::open(QFile &stream)
 {
-    if (direct) {
-        stream.setFileName(name);
-        return stream.open(QIODevice::WriteOnly | QIODevice::Text);
-    }
+    if (QFileInfo::exists(name) && !QFileInfo(name).isFile())
+        return false;
     if (!replacement.open(QIODevice::WriteOnly))
         return false;
     // The stream writes through the replacement's descriptor, so everything
-    // lands in the temporary file that commit() renames over the target.
+    // lands in the temporary file that commit() renames over the target, or
+    // in the target itself where it is written in place.
     if (stream.open(replacement.handle(), QIODevice::WriteOnly | QIODevice::Text, QFileDevice::DontCloseHandle))
         return true;
     replacement.cancelWriting();
@@ -32,11 +31,9 @@ bool save_target::finish(QFile &stream)
     // truncated file on a full disk. close() reports its own failure.
     const bool flushed = stream.flush();
     stream.close();
-    const bool written = flushed && stream.error() == QFileDevice::NoError;
-    if (direct)
-        return written;
-    if (!written) {
-        // The temporary file goes with `replacement`; the target stays untouched.
+    if (!flushed || stream.error() != QFileDevice::NoError) {
+        // The temporary file goes with `replacement`; the target stays
+        // untouched unless it is written in place.
         replacement.cancelWriting();
         return false;
     }

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListView>
@@ -77,14 +78,23 @@ void walkRows(QListView *list, const std::function<void(int row)> &sendRow)
 
 // Events keep being handled during the pause, and the thread sleeps while
 // there are none: polling for events until the time is up would keep a core
-// busy for the whole of a paced send-all.
+// busy for the whole of a paced send-all. A local event loop would not do:
+// once the application has begun to quit (File > Exit during the walk) it
+// returns at once, and the rest of the walk would go out unpaced. The timer
+// wakes the thread when the time is up and no other event came.
 void kr40t_config::delay(int milliseconds)
 {
     if (milliseconds <= 0)
         return;
-    QEventLoop pause;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &pause, &QEventLoop::quit);
-    pause.exec();
+    const QDeadlineTimer end(milliseconds, Qt::PreciseTimer);
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.setSingleShot(true);
+    while (!end.hasExpired()) {
+        if (!wake.isActive())
+            wake.start(int(end.remainingTime()));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void kr40t_config::sendQueryAll()

@@ -1,14 +1,18 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocalServer>
 #include <QSerialPort>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "support/file_dialog_answer.h"
 #include "support/full_filesystem.h"
@@ -34,11 +38,13 @@ private slots:
     void roundTripRestoresTheForm();
     void loadAppliesOnlyTheActiveUnit();
     void loadTakesCrLfAndBlankLines();
-    void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void saveThatCannotOpenSaysSo();
-    void loadRefusesWhatIsNoRegularFile_data();
-    void loadRefusesWhatIsNoRegularFile();
+    void saveWritesInPlaceWhereNoTemporaryFileCanBeMade();
+    void memberWithoutASourceSurvivesAFile();
+    void loadThatCannotReadSaysSo();
+    void refusesWhatIsNoRegularFile_data();
+    void refusesWhatIsNoRegularFile();
     void loadSkipsOverlongLines_data();
     void loadSkipsOverlongLines();
     void loadSkipsAHugeLineInBoundedMemory();
@@ -88,13 +94,112 @@ void switchToAdvanced(window_fixture &f, bool advanced)
         f.control<QAction>("actionAdvanced")->trigger();
 }
 
-// The peak memory of this process so far, in KiB.
+// The peak memory of this process since resetPeakMemory(), in KiB.
 long peakMemoryKiB()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
+
+// Brings the peak down to what the process holds now, so that a peak of an
+// earlier test cannot hide the next one.
+bool resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1 && clearRefs.flush();
+}
+
+// A node that is no regular file, of the kind a test row names: a pipe, held
+// open by a reader so that opening it for writing cannot block; a socket;
+// the endless zero device (a node of our own where we may make one); or a
+// symbolic link to the pipe or the device.
+class special_node
+{
+public:
+    special_node(const QTemporaryDir &dir, const QString &kind)
+    {
+        const QString pipe = dir.filePath(QStringLiteral("pipe.KR4"));
+        if (mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+            return;
+        reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+        QString device = dir.filePath(QStringLiteral("zero.KR4"));
+        if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+            device = QStringLiteral("/dev/zero");
+        const bool toPipe = kind.contains(QLatin1String("pipe"));
+        path = toPipe ? pipe : device;
+        if (kind.startsWith(QLatin1String("link"))) {
+            path = dir.filePath(QStringLiteral("link.KR4"));
+            QFile::link(toPipe ? pipe : device, path);
+        } else if (kind == QLatin1String("socket")) {
+            path = dir.filePath(QStringLiteral("socket.KR4"));
+            socket.listen(path);
+        }
+        type = typeOf(path);
+    }
+    ~special_node() { ::close(reader); }
+
+    bool ready() const { return reader >= 0 && type != 0 && type != S_IFREG; }
+
+    // Still of its kind, and nothing was written into the pipe.
+    bool unchanged() const
+    {
+        char byte = 0;
+        return typeOf(path) == type && ::read(reader, &byte, 1) <= 0;
+    }
+
+    QString path;
+
+private:
+    static mode_t typeOf(const QString &path)
+    {
+        struct stat info{};
+        return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+    }
+
+    int reader = -1;
+    mode_t type = 0;
+    QLocalServer socket;
+};
+
+// Makes a folder read-only for its lifetime.
+class read_only_folder
+{
+public:
+    explicit read_only_folder(const QString &path) : path(QFile::encodeName(path))
+    {
+        chmod(this->path.constData(), 0555);
+    }
+    ~read_only_folder() { chmod(path.constData(), 0755); }
+
+private:
+    QByteArray path;
+};
+
+// While it lives, this thread's file accesses are those of an unprivileged
+// user: root's take nobody's rights, anyone else's are bound already.
+class unprivileged_files
+{
+public:
+    unprivileged_files()
+    {
+        if (geteuid() != 0)
+            return;
+        dropped = true;
+        setfsuid(nobody);
+    }
+    ~unprivileged_files()
+    {
+        if (dropped)
+            setfsuid(0);
+    }
+    // An invalid id changes nothing and reports the current one.
+    bool bound() const { return !dropped || setfsuid(uid_t(-1)) == int(nobody); }
+
+private:
+    static constexpr uid_t nobody = 65534;
+    bool dropped = false;
+};
 }
 
 void tst_config_file::dialogsOfferConfigurationFiles_data()
@@ -330,34 +435,15 @@ void tst_config_file::loadTakesCrLfAndBlankLines()
 }
 
 // A full file system: the save says it failed, claims no success, and the
-// old configuration is still there, with no temporary file left behind. A
-// device is written directly and stays a device.
-void tst_config_file::failedSaveKeepsTheOldFile_data()
-{
-    QTest::addColumn<bool>("device");
-    QTest::newRow("full file system") << false;
-    QTest::newRow("full device") << true;
-}
-
+// old configuration is still there, with no temporary file left behind.
 void tst_config_file::failedSaveKeepsTheOldFile()
 {
-    QFETCH(bool, device);
     full_filesystem disk;
-    QTemporaryDir dir;
+    QVERIFY2(disk.ready(), qPrintable(disk.errors()));
     const QByteArray old = "[U1Z3V-20]\n";
-    QString path;
-    if (device) {
-        // A node of our own for the full device where we may make one: a
-        // save that wrongly replaced it would replace only this node.
-        path = dir.filePath("full.KR4");
-        if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
-            path = QStringLiteral("/dev/full");
-    } else {
-        QVERIFY2(disk.ready(), qPrintable(disk.errors()));
-        path = disk.path("config.KR4");
-        QVERIFY(writeFile(path, old));
-        QVERIFY(disk.fill());
-    }
+    const QString path = disk.path("config.KR4");
+    QVERIFY(writeFile(path, old));
+    QVERIFY(disk.fill());
 
     window_fixture f;
     message_box_closer boxes;
@@ -365,14 +451,8 @@ void tst_config_file::failedSaveKeepsTheOldFile()
 
     QCOMPARE(boxes.seen, QStringList{"Error: Failed to write file " + path + "."});
     QCOMPARE(statusText(f), QString());
-    if (device) {
-        struct stat info{};
-        QCOMPARE(stat(QFile::encodeName(path).constData(), &info), 0);
-        QVERIFY(S_ISCHR(info.st_mode));
-    } else {
-        QCOMPARE(contents(path), old);
-        QCOMPARE(disk.entries(), QStringList{"config.KR4"});
-    }
+    QCOMPARE(contents(path), old);
+    QCOMPARE(disk.entries(), QStringList{"config.KR4"});
 }
 
 void tst_config_file::saveThatCannotOpenSaysSo()
@@ -388,37 +468,98 @@ void tst_config_file::saveThatCannotOpenSaysSo()
     QCOMPARE(statusText(f), QString());
 }
 
-// Something that is not a regular file could never end (a device) or block
-// the opening (a pipe without a writer); it is refused like a file that
-// cannot be opened.
-void tst_config_file::loadRefusesWhatIsNoRegularFile_data()
+// A folder the user may not write to takes no temporary file: a writable
+// file in it is written in place. Root is bound by no folder's permissions,
+// so its file accesses take those of nobody on this thread for the save.
+void tst_config_file::saveWritesInPlaceWhereNoTemporaryFileCanBeMade()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("device") << "device";
-    QTest::newRow("link to a device") << "link";
-    QTest::newRow("pipe") << "pipe";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("config.KR4");
+    QVERIFY(writeFile(path, "[U1Z3V-20]\n"));
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), 0666), 0);
+    window_fixture f;
+    message_box_closer boxes;
+    {
+        read_only_folder folder(dir.path());
+        unprivileged_files user;
+        if (!user.bound())
+            QSKIP("cannot take the file rights of an unprivileged user");
+        save(f, path);
+    }
+
+    QCOMPARE(boxes.seen, QStringList());
+    QCOMPARE(fileLines(path), f.sent());
+    QCOMPARE(statusText(f), QStringLiteral("File saved successfully."));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{"config.KR4"});
 }
 
-void tst_config_file::loadRefusesWhatIsNoRegularFile()
+// The unit reports a scene member without a source; saved and loaded back
+// over a bypassed row, it is that member again, so a second save writes the
+// same file.
+void tst_config_file::memberWithoutASourceSurvivesAFile()
 {
-    QFETCH(QString, kind);
     QTemporaryDir dir;
-    QString path = QStringLiteral("/dev/zero");
-    if (kind == "link") {
-        path = dir.filePath("zero.KR4");
-        QVERIFY(QFile::link("/dev/zero", path));
-    } else if (kind == "pipe") {
-        path = dir.filePath("pipe.KR4");
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    }
+    const QString first = dir.filePath("first.KR4");
+    const QString second = dir.filePath("second.KR4");
+    window_fixture f;
+    f.probe().parseReply("U1SP1O3I0V-20A");
+    save(f, first);
+    f.probe().parseReply("U1SP1O3R");
+    load(f, first);
+    save(f, second);
+
+    QVERIFY(fileLines(first).contains("[U1SP1O3I0V-20A]"));
+    QCOMPARE(contents(second), contents(first));
+}
+
+// A regular file whose reading fails (here its first read) is not loaded:
+// the box says so and no success is claimed.
+void tst_config_file::loadThatCannotReadSaysSo()
+{
+    const QString path = QStringLiteral("/proc/self/mem");
     window_fixture f;
     const QStringList before = reply_state::windowState(f);
     message_box_closer boxes;
     load(f, path);
 
-    QCOMPARE(boxes.seen, QStringList{"Error: Failed to open file " + path + "."});
+    QCOMPARE(boxes.seen, QStringList{"Error: Failed to read file " + path + "."});
     QCOMPARE(statusText(f), QString());
     QCOMPARE(reply_state::windowState(f), before);
+}
+
+// Something that is not a regular file could never end (a device), could
+// not be replaced by a new file, or would block the opening for good (a pipe
+// that nobody reads or writes): saving and loading refuse it, also through a
+// link, like a file that cannot be opened, and it stays what it was.
+void tst_config_file::refusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("kind");
+    for (const char *action : {"actionSave", "actionLoad"})
+        for (const char *kind : {"pipe", "link to a pipe", "socket", "device", "link to a device"})
+            QTest::addRow("%s, %s", action, kind) << QString::fromLatin1(action) << QString::fromLatin1(kind);
+}
+
+void tst_config_file::refusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    special_node node(dir, kind);
+    QVERIFY(node.ready());
+    window_fixture f;
+    const QStringList before = reply_state::windowState(f);
+    message_box_closer boxes;
+    {
+        file_dialog_answer answer(node.path);
+        f.control<QAction>(action)->trigger();
+    }
+
+    QCOMPARE(boxes.seen, QStringList{"Error: Failed to open file " + node.path + "."});
+    QCOMPARE(f.sent(), QStringList());
+    QCOMPARE(statusText(f), QString());
+    QCOMPARE(reply_state::windowState(f), before);
+    QVERIFY(node.unchanged());
 }
 
 // A line is kept up to 4096 bytes before its line end; a longer one is
@@ -475,6 +616,7 @@ void tst_config_file::loadSkipsAHugeLineInBoundedMemory()
         file.write("\n[U1Z5V-10]\n");
     }
     window_fixture f;
+    QVERIFY(resetPeakMemory());
     const long before = peakMemoryKiB();
     load(f, path);
 

@@ -123,13 +123,14 @@ void tst_scene_override_group_editors::userChanges_data()
         << scene2 << member3 << "horizontalSliderSceneVol_3" << -30 << QStringList{"[U1SP2O3I5V-30A]"}
         << QStringList{"sceneTable[1][2] = bypass 0, input 4, volume -30, mute 0, power 1",
                        "spinBoxSceneVol_3.value = -30", "horizontalSliderSceneVol_3.value = -30"};
-    QTest::newRow("scene join without a source sends no add")
-        << scene2 << (noSource3 + QByteArrayList{"[U1SP2O3R]"}) << "checkBoxSceneBypass_3" << 0 << QStringList{}
+    QTest::newRow("scene join without a source adds it without one")
+        << scene2 << (noSource3 + QByteArrayList{"[U1SP2O3R]"}) << "checkBoxSceneBypass_3" << 0
+        << QStringList{"[U1SP2O3I0V-25A]"}
         << QStringList{"sceneTable[1][2] = bypass 0, input -1, volume -25, mute 0, power 1",
                        "checkBoxSceneBypass_3.checked = false"}
                + sceneRowEnabled(3, true);
-    QTest::newRow("scene volume without a source sends no add")
-        << scene2 << noSource3 << "spinBoxSceneVol_3" << -12 << QStringList{}
+    QTest::newRow("scene volume without a source adds it without one")
+        << scene2 << noSource3 << "spinBoxSceneVol_3" << -12 << QStringList{"[U1SP2O3I0V-12A]"}
         << QStringList{"sceneTable[1][2] = bypass 0, input -1, volume -12, mute 0, power 1",
                        "spinBoxSceneVol_3.value = -12", "horizontalSliderSceneVol_3.value = -12"};
     QTest::newRow("scene source chosen for a member without one")
