@@ -5,14 +5,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
-#include <atomic>
 #include <functional>
-#include <thread>
-
-#include <poll.h>
-#include <sys/socket.h>
 
 #include "link/console.h"
+#include "support/flooding_peer.h"
 #include "support/pty_pair.h"
 #include "support/receive_all_answer.h"
 #include "support/window_fixture.h"
@@ -156,49 +152,6 @@ void bench_console_flood::longLines()
           lineCount, int(line.size()), elapsed / 1000.0, statusKiB("VmRSS") / 1024, startKiB / 1024,
           statusKiB("VmHWM") / 1024, stalls.longestMs());
 }
-
-// A peer on another host: writes from a thread of its own, blocking, so the
-// window's reads meet as much as the system holds. Writes `chunk` `chunks`
-// times, or for `floodMs` when that is not 0.
-class flooding_peer
-{
-public:
-    flooding_peer(int socket, const QByteArray &chunk, int chunks, int floodMs)
-        : writer([=] {
-            QElapsedTimer clock;
-            clock.start();
-            while (floodMs ? clock.elapsed() < floodMs : written < chunks) {
-                if (!writeAll(socket, chunk))
-                    break;
-                ++written;
-            }
-            finished = true;
-        })
-    {
-    }
-    ~flooding_peer() { writer.join(); }
-
-    bool isFinished() const { return finished; }
-    int chunksWritten() const { return written; }
-
-private:
-    static bool writeAll(int socket, const QByteArray &bytes)
-    {
-        for (qint64 done = 0; done < bytes.size();) {
-            pollfd writable{socket, POLLOUT, 0};
-            ::poll(&writable, 1, -1);
-            const ssize_t n = ::send(socket, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
-            if (n < 0 && errno != EAGAIN)
-                return false;
-            done += qMax<ssize_t>(n, 0);
-        }
-        return true;
-    }
-
-    std::atomic<int> written{0};
-    std::atomic<bool> finished{false};
-    std::thread writer;
-};
 
 // 4 MiB of replies written at once, and a peer that writes empty lines as
 // fast as the link takes them for ten seconds.

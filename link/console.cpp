@@ -26,19 +26,16 @@ QString shown(const QString &line)
 
 // A full pane drops its oldest lines before new ones come in. The toolkit
 // would drop them itself by walking a cursor over them, which lays out every
-// dropped line first; cutting them away by position lays out none. The line
-// that becomes the first keeps its mark.
+// dropped line first; cutting them away by position lays out none. The last
+// line stays with its mark, so an empty one is still told from an empty pane.
 void dropOldestLines(QTextDocument *document, int count)
 {
     count = qMin(count, document->blockCount() - 1);
     if (count <= 0)
         return;
-    const QTextBlock first = document->findBlockByNumber(count);
-    const int state = first.userState();
     QTextCursor cursor(document);
-    cursor.setPosition(first.position(), QTextCursor::KeepAnchor);
+    cursor.setPosition(document->findBlockByNumber(count).position(), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    document->firstBlock().setUserState(state);
 }
 
 // Appends lines already cut to what a pane shows, in one edit.

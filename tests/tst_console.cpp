@@ -28,6 +28,7 @@ private slots:
     void panesCannotBeEdited();
     void paneKeepsTheNewestLines_data();
     void paneKeepsTheNewestLines();
+    void fullPaneKeepsAnEmptyLineThatBecomesTheFirst();
 };
 
 namespace {
@@ -293,6 +294,23 @@ void tst_console::paneKeepsTheNewestLines()
     QCOMPARE(document->blockCount(), kept);
     QCOMPARE(document->firstBlock().text(), QStringLiteral("line %1").arg(fedLines - kept));
     QCOMPARE(document->availableUndoSteps(), 0);
+}
+
+// A full pane drops its oldest lines before the new ones come in; an empty
+// line that becomes the first one stays a line of its own.
+void tst_console::fullPaneKeepsAnEmptyLineThatBecomesTheFirst()
+{
+    console dialog;
+    QPlainTextEdit *received = pane(dialog, "plainTextEditReceived");
+    received->setMaximumBlockCount(3);
+    for (const char *line : {"a", "b", ""})
+        dialog.inputReceiveData(QString::fromLatin1(line));
+    QTRY_COMPARE(received->toPlainText(), QStringLiteral("a\nb\n"));
+
+    dialog.inputReceiveData(QStringLiteral("x"));
+    dialog.inputReceiveData(QStringLiteral("y"));
+    QTRY_COMPARE(received->toPlainText(), QStringLiteral("\nx\ny"));
+    QCOMPARE(received->blockCount(), 3);
 }
 
 QTEST_MAIN(tst_console)
