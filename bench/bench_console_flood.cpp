@@ -5,12 +5,12 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
 
 #include "link/console.h"
 #include "support/flooding_peer.h"
 #include "support/pty_pair.h"
 #include "support/receive_all_answer.h"
+#include "support/receive_until.h"
 #include "support/window_fixture.h"
 
 // Peers that flood the window: the memory it holds once the lines are in, the
@@ -60,27 +60,6 @@ private:
     QElapsedTimer sinceTick;
     qint64 longest = 0;
 };
-
-// Runs the event loop until `done` holds, checked after every line the window
-// receives and every 10 ms; false after `timeoutMs`. QTRY_* would sleep
-// between its checks, which the window would spend idle.
-bool receiveUntil(kr40t_config &window, const std::function<bool()> &done, int timeoutMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    auto check = [&] {
-        if (done())
-            loop.quit();
-    };
-    QObject::connect(&window, &kr40t_config::sendReceivedData, &loop, check);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, check);
-    poll.start(10);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
-}
 
 // A window connected to a peer on 127.0.0.1:23 that counts the lines it receives.
 struct tcp_peer_window

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "support/receive_all_answer.h"
+#include "support/receive_until.h"
 #include "support/window_fixture.h"
 
 // Cost of applying a receive-all answer: every setting of one unit once.
@@ -69,7 +70,7 @@ void bench_reply_parser::receiveAllOverTcp()
     for (int n = 0; n < answers; ++n) {
         peer->write(answer);
         peer->flush();
-        QTRY_COMPARE_WITH_TIMEOUT(received, int(lines.size()) * (n + 1), 60000);
+        QVERIFY(receiveUntil(f.window(), [&] { return received == int(lines.size()) * (n + 1); }, 60000));
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
     qInfo("%d lines per answer over TCP, %.0f lines per second end to end", int(lines.size()),
