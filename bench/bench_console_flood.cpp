@@ -4,9 +4,13 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QListWidget>
+#include <QNetworkInterface>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include "link/console.h"
+#include "link/telnet_dialog.h"
 #include "support/flooding_peer.h"
 #include "support/pty_pair.h"
 #include "support/receive_all_answer.h"
@@ -14,9 +18,10 @@
 #include "support/window_fixture.h"
 
 // Peers that flood the window: the memory it holds once the lines are in, the
-// longest time its event loop was away, and the receive rate once the
-// console's panes are full. The TCP cases listen on 127.0.0.1:23; run the
-// benchmark inside the private network namespace.
+// longest time its event loop was away, the receive rate once the console's
+// panes are full, and the memory of the discovery list after many answers.
+// The TCP cases listen on 127.0.0.1:23 and the discovery case sends to the
+// SDDP group; run the benchmark inside the private network namespace.
 class bench_console_flood : public QObject
 {
     Q_OBJECT
@@ -27,6 +32,7 @@ private slots:
     void floodOverTcp();
     void fullConsole_data();
     void fullConsole();
+    void discoveryAnswers();
 };
 
 namespace {
@@ -214,6 +220,43 @@ void bench_console_flood::fullConsole()
     qInfo("%d lines per answer over TCP: %.0f lines per second with the console empty, %.0f with it full "
           "(%.1fx slower)",
           int(lines.size()), empty, full, empty / full);
+}
+
+// Any host can send SDDP answers: the memory the discovery list holds after
+// 100,000 of them, each with an address of its own. Sent in batches that the
+// dialog reads before the next, so that the system drops none.
+void bench_console_flood::discoveryAnswers()
+{
+    const QHostAddress group(QStringLiteral("239.255.255.250"));
+    const quint16 port = 1902;
+    telnet_dialog dialog;
+    auto *dialogSocket = dialog.findChild<QUdpSocket *>();
+    auto *list = dialog.findChild<QListWidget *>();
+    QVERIFY(dialogSocket && list);
+    QUdpSocket peer;
+    const QNetworkInterface loopback = QNetworkInterface::interfaceFromName(QStringLiteral("lo"));
+    QVERIFY(peer.bind(QHostAddress::AnyIPv4, port, QUdpSocket::ShareAddress) && peer.joinMulticastGroup(group, loopback));
+    peer.setMulticastInterface(loopback);
+
+    const int answers = 100000;
+    const int batch = 100;
+    const qint64 startKiB = statusKiB("VmRSS");
+    int heard = 0;
+    for (int sent = 0; sent < answers;) {
+        for (const int end = sent + batch; sent < end; ++sent) {
+            const QByteArray address = QByteArray::number(10) + '.' + QByteArray::number(sent >> 16) + '.'
+                + QByteArray::number((sent >> 8) & 255) + '.' + QByteArray::number(sent & 255);
+            peer.writeDatagram("SDDP/1.0 200 OK\r\nFrom: \"" + address + ":1902\"\r\nType: \"VN:KR-40TAmplifier\"\r\n",
+                               group, port);
+        }
+        QVERIFY(QTest::qWaitFor([&] {
+            while (peer.hasPendingDatagrams() && peer.readDatagram(nullptr, 0) >= 0)
+                ++heard;
+            return heard == sent && !dialogSocket->hasPendingDatagrams();
+        }, 10000));
+    }
+    qInfo("%d answers: %d listed; resident %lld MiB (%lld MiB before)", answers, list->count(),
+          statusKiB("VmRSS") / 1024, startKiB / 1024);
 }
 
 QTEST_MAIN(bench_console_flood)
