@@ -1,28 +1,101 @@
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QSerialPort>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
+#include <QListWidget>
+#include <QNetworkInterface>
+#include <QUdpSocket>
 #include <QtTest>
 
+#include "link/console.h"
+#include "link/telnet_dialog.h"
+#include "support/flooding_peer.h"
 #include "support/pty_pair.h"
+#include "support/receive_all_answer.h"
+#include "support/receive_until.h"
 #include "support/window_fixture.h"
 
-// A peer that floods the serial link with long lines: the memory the window
-// holds once they are in, and the longest time the event loop was away.
+// Peers that flood the window: the memory it holds once the lines are in, the
+// longest time its event loop was away, the receive rate once the console's
+// panes are full, and the memory of the discovery list after many answers.
+// The TCP cases listen on 127.0.0.1:23 and the discovery case sends to the
+// SDDP group; run the benchmark inside the private network namespace.
 class bench_console_flood : public QObject
 {
     Q_OBJECT
 
 private slots:
     void longLines();
+    void floodOverTcp_data();
+    void floodOverTcp();
+    void fullConsole_data();
+    void fullConsole();
+    void discoveryAnswers();
 };
 
-static qint64 statusKiB(const char *field)
+namespace {
+qint64 statusKiB(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     const QRegularExpression value(QStringLiteral("%1:\\s*([0-9]+) kB").arg(QLatin1String(field)));
     return value.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
+}
+
+// The longest time between two turns of the event loop while it runs: a
+// timer that should fire every 10 ms notes how late it is.
+class loop_stall_meter
+{
+public:
+    loop_stall_meter()
+    {
+        QObject::connect(&tick, &QTimer::timeout, [this] {
+            longest = qMax(longest, sinceTick.elapsed());
+            sinceTick.restart();
+        });
+        sinceTick.start();
+        tick.start(10);
+    }
+    qint64 longestMs() const { return longest; }
+
+private:
+    QTimer tick;
+    QElapsedTimer sinceTick;
+    qint64 longest = 0;
+};
+
+// A window connected to a peer on 127.0.0.1:23 that counts the lines it receives.
+struct tcp_peer_window
+{
+    window_fixture f;
+    QTcpServer server;
+    QTcpSocket *peer = nullptr;
+    int received = 0;
+
+    bool connect()
+    {
+        if (!server.listen(QHostAddress::LocalHost, 23))
+            return false;
+        QMetaObject::invokeMethod(&f.window(), "openTelnetPort", Q_ARG(QString, QStringLiteral("127.0.0.1")));
+        if (!server.waitForNewConnection(5000))
+            return false;
+        peer = server.nextPendingConnection();
+        QObject::connect(&f.window(), &kr40t_config::sendReceivedData, [this] { ++received; });
+        return true;
+    }
+    bool receive(int lines) { return receiveUntil(f.window(), [=] { return received >= lines; }, 600000); }
+};
+
+QByteArray joinedLines(const QByteArrayList &lines)
+{
+    QByteArray text;
+    for (const QByteArray &line : lines)
+        text += line + "\n";
+    return text;
+}
 }
 
 void bench_console_flood::longLines()
@@ -51,27 +124,139 @@ void bench_console_flood::longLines()
     };
     connect(&device, &QSerialPort::bytesWritten, writeMore);
 
-    qint64 longestGapMs = 0;
-    QElapsedTimer sinceTick;
-    QTimer tick;
-    connect(&tick, &QTimer::timeout, [&] {
-        longestGapMs = qMax(longestGapMs, sinceTick.elapsed());
-        sinceTick.restart();
-    });
-
     const qint64 startKiB = statusKiB("VmRSS");
     QElapsedTimer clock;
     clock.start();
-    sinceTick.start();
-    tick.start(10);
+    loop_stall_meter stalls;
     writeMore();
-    QTRY_VERIFY_WITH_TIMEOUT(received == lineCount, 600000);
+    QVERIFY(receiveUntil(f.window(), [&] { return received == lineCount; }, 600000));
     const qint64 elapsed = clock.elapsed();
 
     qInfo("%d lines of %d bytes in %.1f s; resident %lld MiB (%lld MiB before), peak %lld MiB; "
           "longest event loop gap %lld ms",
           lineCount, int(line.size()), elapsed / 1000.0, statusKiB("VmRSS") / 1024, startKiB / 1024,
-          statusKiB("VmHWM") / 1024, longestGapMs);
+          statusKiB("VmHWM") / 1024, stalls.longestMs());
+}
+
+// 4 MiB of replies written at once, and a peer that writes empty lines as
+// fast as the link takes them for ten seconds.
+void bench_console_flood::floodOverTcp_data()
+{
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::addColumn<int>("chunks");
+    QTest::addColumn<int>("floodMs");
+
+    const QByteArray answer = joinedLines(receiveAllAnswer(1));
+    QTest::newRow("4 MiB of replies at once") << answer.repeated(4 * 1024 * 1024 / answer.size()) << 1 << 0;
+    QTest::newRow("empty lines for 10 s") << QByteArray(64 * 1024, '\n') << 0 << 10000;
+}
+
+void bench_console_flood::floodOverTcp()
+{
+    QFETCH(QByteArray, chunk);
+    QFETCH(int, chunks);
+    QFETCH(int, floodMs);
+
+    tcp_peer_window t;
+    QVERIFY(t.connect());
+    const int linesPerChunk = chunk.count('\n');
+    QElapsedTimer clock;
+    clock.start();
+    loop_stall_meter stalls;
+    flooding_peer peer(int(t.peer->socketDescriptor()), chunk, chunks, floodMs);
+    QVERIFY(receiveUntil(
+        t.f.window(), [&] { return peer.isFinished() && t.received == peer.chunksWritten() * linesPerChunk; },
+        600000));
+
+    qInfo("%d lines (%lld KiB) in %.1f s; longest event loop gap %lld ms", t.received,
+          qint64(peer.chunksWritten()) * chunk.size() / 1024, clock.elapsed() / 1000.0, stalls.longestMs());
+}
+
+void bench_console_flood::fullConsole_data()
+{
+    QTest::addColumn<QByteArray>("filler");
+    QTest::newRow("short lines") << QByteArray("[U1Z3V-20]");
+    QTest::newRow("long lines") << QByteArray(300, 'x');
+}
+
+// Receive-all answers end to end, first with the console's panes empty, then
+// with both holding as many lines as they keep.
+void bench_console_flood::fullConsole()
+{
+    tcp_peer_window t;
+    QVERIFY(t.connect());
+    const QByteArrayList lines = receiveAllAnswer(1);
+    const QByteArray answer = joinedLines(lines);
+    auto linesPerSecond = [&] {
+        const int answers = 5;
+        const int start = t.received;
+        QElapsedTimer clock;
+        clock.start();
+        for (int n = 1; n <= answers; ++n) {
+            t.peer->write(answer);
+            if (!t.receive(start + int(lines.size()) * n))
+                return 0.0;
+        }
+        return answers * lines.size() / (clock.nsecsElapsed() / 1e9);
+    };
+
+    const double empty = linesPerSecond();
+    // A flood of long lines fills the panes, as it would on site.
+    QFETCH(QByteArray, filler);
+    console *consoleDialog = t.f.window().findChild<console *>();
+    QVERIFY(consoleDialog);
+    auto *received = consoleDialog->findChild<QPlainTextEdit *>(QStringLiteral("plainTextEditReceived"));
+    const int start = t.received;
+    const int fill = received->maximumBlockCount();
+    for (int n = 0; n < fill; ++n)
+        t.peer->write(filler + "\n");
+    QVERIFY(t.receive(start + fill));
+    QTRY_COMPARE(received->blockCount(), fill);
+    auto *sent = consoleDialog->findChild<QPlainTextEdit *>(QStringLiteral("plainTextEditSent"));
+    sent->appendPlainText(QStringLiteral("\n[U1XQ]").repeated(sent->maximumBlockCount() - 1));
+    const double full = linesPerSecond();
+    QVERIFY(empty > 0 && full > 0);
+
+    qInfo("%d lines per answer over TCP: %.0f lines per second with the console empty, %.0f with it full "
+          "(%.1fx slower)",
+          int(lines.size()), empty, full, empty / full);
+}
+
+// Any host can send SDDP answers: the memory the discovery list holds after
+// 100,000 of them, each with an address of its own. Sent in batches that the
+// dialog reads before the next, so that the system drops none.
+void bench_console_flood::discoveryAnswers()
+{
+    const QHostAddress group(QStringLiteral("239.255.255.250"));
+    const quint16 port = 1902;
+    telnet_dialog dialog;
+    auto *dialogSocket = dialog.findChild<QUdpSocket *>();
+    auto *list = dialog.findChild<QListWidget *>();
+    QVERIFY(dialogSocket && list);
+    QUdpSocket peer;
+    const QNetworkInterface loopback = QNetworkInterface::interfaceFromName(QStringLiteral("lo"));
+    QVERIFY(peer.bind(QHostAddress::AnyIPv4, port, QUdpSocket::ShareAddress) && peer.joinMulticastGroup(group, loopback));
+    peer.setMulticastInterface(loopback);
+
+    const int answers = 100000;
+    const int batch = 100;
+    const qint64 startKiB = statusKiB("VmRSS");
+    int heard = 0;
+    for (int sent = 0; sent < answers;) {
+        for (const int end = sent + batch; sent < end; ++sent) {
+            const QByteArray address = QByteArray::number(10) + '.' + QByteArray::number(sent >> 16) + '.'
+                + QByteArray::number((sent >> 8) & 255) + '.' + QByteArray::number(sent & 255);
+            peer.writeDatagram("SDDP/1.0 200 OK\r\nFrom: \"" + address + ":1902\"\r\nType: \"VN:KR-40TAmplifier\"\r\n",
+                               group, port);
+        }
+        QVERIFY(QTest::qWaitFor([&] {
+            while (peer.hasPendingDatagrams() && peer.readDatagram(nullptr, 0) >= 0)
+                ++heard;
+            return heard == sent && !dialogSocket->hasPendingDatagrams();
+        }, 10000));
+    }
+    qInfo("%d answers: %d listed; resident %lld MiB (%lld MiB before)", answers, list->count(),
+          statusKiB("VmRSS") / 1024, startKiB / 1024);
 }
 
 QTEST_MAIN(bench_console_flood)

@@ -1,6 +1,8 @@
 #include "link/console.h"
 
+#include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 
 #include "link/whole_characters.h"
 #include "ui_console.h"
@@ -22,10 +24,26 @@ QString shown(const QString &line)
     return leftWholeCharacters(line, shownLength) + QChar(0x2026);
 }
 
+// A full pane drops its oldest lines before new ones come in. The toolkit
+// would drop them itself by walking a cursor over them, which lays out every
+// dropped line first; cutting them away by position lays out none. The last
+// line stays with its mark, so an empty one is still told from an empty pane.
+void dropOldestLines(QTextDocument *document, int count)
+{
+    count = qMin(count, document->blockCount() - 1);
+    if (count <= 0)
+        return;
+    QTextCursor cursor(document);
+    cursor.setPosition(document->findBlockByNumber(count).position(), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
 // Appends lines already cut to what a pane shows, in one edit.
 void appendLines(QPlainTextEdit *pane, const QStringList &lines)
 {
     QTextDocument *document = pane->document();
+    if (pane->maximumBlockCount() > 0)
+        dropOldestLines(document, document->blockCount() + lines.size() - pane->maximumBlockCount());
     const bool holdsOneEmptyLine = document->isEmpty() && document->firstBlock().userState() == holdsLine;
     const QString text = lines.join(QLatin1Char('\n'));
     pane->appendPlainText(holdsOneEmptyLine ? QLatin1Char('\n') + text : text);
@@ -63,8 +81,9 @@ void console::queue(pending_lines &pending, const QString &line)
     if (pending.lines.isEmpty())
         QMetaObject::invokeMethod(this, [this, &pending] { flush(pending); }, Qt::QueuedConnection);
     pending.lines << shown(line);
-    // The pane keeps only its newest lines; so does the queue.
-    if (pending.lines.size() > pending.pane->maximumBlockCount())
+    // The pane keeps only its newest lines, when it has a bound; so does the queue.
+    const int bound = pending.pane->maximumBlockCount();
+    if (bound > 0 && pending.lines.size() > bound)
         pending.lines.removeFirst();
 }
 

@@ -16,6 +16,10 @@
 namespace {
 const quint16 telnetPort = 23;
 const int connectWaitMs = 30000;
+// What one turn of the event loop takes in from a link: the toolkit leaves
+// the rest with the system and reads on at the next turn, so that a peer that
+// floods the link cannot hold the window.
+const qint64 readChunk = 8 * 1024;
 
 // A serial device that went away (an adapter pulled, the far end of a
 // pseudo-terminal closed) stays readable and reads nothing, so the port
@@ -71,6 +75,7 @@ void kr40t_config::openSerialPort(QString name)
         telnetSocket->close();
 
     serialPort->setPortName(name);
+    serialPort->setReadBufferSize(readChunk);
     if (serialPort->open(QIODevice::ReadWrite)) {
         statusBar()->showMessage(tr("Opened serial port ") + name + QStringLiteral("."));
         showLinkState(name, true, false);
@@ -92,6 +97,7 @@ void kr40t_config::openTelnetPort(QString address)
         serialPort->close();
     telnetSocket->close();
 
+    telnetSocket->setReadBufferSize(readChunk);
     telnetSocket->connectToHost(address, telnetPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     telnetSocket->waitForConnected(connectWaitMs);
 

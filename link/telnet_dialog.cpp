@@ -11,6 +11,9 @@ namespace {
 const char *const sddpGroup = "239.255.255.250";
 const quint16 sddpPort = 1902;
 const char *const deviceType = "Type: \"VN:KR-40TAmplifier\"";
+// Any host may send answers and announcements, unasked too; the list keeps
+// the first ones until the next search clears it.
+const int listedAnswers = 256;
 
 // The first IPv4 address of the host other than 127.0.0.1, or empty.
 QString ownAddress()
@@ -93,7 +96,7 @@ void telnet_dialog::readPendingDatagrams()
         datagram.truncate(int(size));
 
         const QString address = amplifierAddress(datagram);
-        if (!address.isEmpty())
+        if (!address.isEmpty() && ui->listWidget->count() < listedAnswers)
             ui->listWidget->addItem(address);
     }
 }

@@ -31,7 +31,7 @@ bool hasFilterBands(int output)
 void outputName(reply_target &t, const reply_fields &f)
 {
     const QString n = f.text(1);
-    const QString name = f.text(2);
+    const QString name = receivedName(f.text(2));
     if (!t.writeText(numberedName("lineEditOutput%1Name", n), name))
         return;
     QStringListModel &model = t.filterOutputModel();
@@ -48,12 +48,10 @@ void outputZone(reply_target &t, const reply_fields &f)
 void outputStereo(reply_target &t, const reply_fields &f)
 {
     const bool stereo = f.on(2);
-    t.writeChecked(numberedName("checkBoxOutput%1Stereo", f.text(1)), stereo);
-    t.setEnabled(numberedName("spinBoxOutputBal_%1", f.text(1)), stereo);
+    t.writeCheckedWithRule(numberedName("checkBoxOutput%1Stereo", f.text(1)), stereo);
     // The pair's balance lives in both boxes, as when the user ticks the
     // stereo box; send-all sends only enabled balances.
-    if (f.number(1) % 2 == 1)
-        t.applyEnableRule(numberedName("checkBoxOutput%1Stereo", QString::number(f.number(1))), stereo);
+    t.setEnabled(numberedName("spinBoxOutputBal_%1", f.text(1)), stereo);
 }
 
 // Bass and treble also carry the level of band 1 or 2 while that band is the

@@ -28,9 +28,7 @@ void setMember(reply_target &t, const reply_fields &f, override_rows rows, bool 
     if (t.selectedOverrideRow() != row)
         return;
     const QString n = QString::number(output);
-    const QString box = numberedName("checkBoxOverrideBypass_%1", n);
-    t.writeChecked(box, entry.bypass);
-    t.applyEnableRule(box, entry.bypass);
+    t.writeCheckedWithRule(numberedName("checkBoxOverrideBypass_%1", n), entry.bypass);
     if (member) {
         t.writeValue<QSpinBox>(numberedName("spinBoxOverrideVol_%1", n), entry.volume);
         t.writeValue<QSlider>(numberedName("horizontalSliderOverrideVol_%1", n), entry.volume);

@@ -10,6 +10,9 @@
 #include "ui_kr40t_config.h"
 
 namespace {
+// The maximum length of every name field of the form, in UTF-16 units.
+const int nameFieldLength = 16;
+
 int currentRow(const QListView *view)
 {
     return view ? view->currentIndex().row() : -1;
@@ -65,4 +68,9 @@ void writeNameBlocked(QStringListModel &model, int row, const QString &name)
     if (!index.isValid())
         return;
     writeBlocked(&model, [&](QStringListModel *m) { m->setData(index, name); });
+}
+
+QString receivedName(const QString &name)
+{
+    return leftWholeCharacters(name, nameFieldLength);
 }

@@ -35,9 +35,14 @@ public:
     // Cut to the field's limit at a character boundary.
     bool writeText(const QString &name, const QString &text) const;
     void setEnabled(const QString &name, bool enabled) const;
-    // The enabled states the named box gives while ticked or not, as when
-    // the user ticks it.
-    void applyEnableRule(const QString &boxName, bool ticked) const { w.enableRules.apply(boxName, ticked); }
+    // Ticks or clears the named box and then, only when there is such a box,
+    // gives the controls it governs the enabled states it gives them when the
+    // user ticks it: they never disagree with the box.
+    void writeCheckedWithRule(const QString &boxName, bool ticked) const
+    {
+        if (writeChecked(boxName, ticked))
+            w.enableRules.apply(boxName, ticked);
+    }
 
     auto &filterTable() { return w.filterTable; }
     auto &sceneTable() { return w.sceneTable; }
@@ -67,5 +72,10 @@ private:
 // handlers listening to the model do not send it back. A row the model
 // lacks is left alone.
 void writeNameBlocked(QStringListModel &model, int row, const QString &name);
+
+// A received or loaded name as the name fields hold it: cut to their length
+// once, at a character boundary, so that the field and every list or caption
+// showing the name hold the same text.
+QString receivedName(const QString &name);
 
 #endif

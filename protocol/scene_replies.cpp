@@ -21,9 +21,7 @@ scene_entry *sceneMember(reply_target &t, const reply_fields &f, QString &row)
 
 void showBypass(reply_target &t, const QString &row, bool bypass)
 {
-    const QString box = numberedName("checkBoxSceneBypass_%1", row);
-    t.writeChecked(box, bypass);
-    t.applyEnableRule(box, bypass);
+    t.writeCheckedWithRule(numberedName("checkBoxSceneBypass_%1", row), bypass);
 }
 }
 

@@ -13,7 +13,7 @@ void sourceGain(reply_target &t, const reply_fields &f)
 
 void sourceName(reply_target &t, const reply_fields &f)
 {
-    const QString name = f.text(2);
+    const QString name = receivedName(f.text(2));
     if (!t.writeText(numberedName("lineEditInput%1Name", f.text(1)), name))
         return;
     QStringListModel &model = t.sourceModel();
@@ -22,8 +22,5 @@ void sourceName(reply_target &t, const reply_fields &f)
 
 void sourceStereo(reply_target &t, const reply_fields &f)
 {
-    const bool stereo = f.on(2);
-    t.writeChecked(numberedName("checkBoxInputStereo_%1", f.text(1)), stereo);
-    if (f.number(1) % 2 == 1)
-        t.applyEnableRule(numberedName("checkBoxInputStereo_%1", QString::number(f.number(1))), stereo);
+    t.writeCheckedWithRule(numberedName("checkBoxInputStereo_%1", f.text(1)), f.on(2));
 }

@@ -37,7 +37,7 @@ reply_handler zoneCheckBox(const char *nameTemplate, const char *remoteBox)
 
 void zoneName(reply_target &t, const reply_fields &f)
 {
-    const QString name = f.text(2);
+    const QString name = receivedName(f.text(2));
     t.writeText(numberedName("lineEditZone%1Name", f.text(1)), name);
     QStringListModel &model = t.zoneModel();
     model.setData(model.index(f.number(1) - 1), name);

@@ -28,9 +28,13 @@ private slots:
     void panesCannotBeEdited();
     void paneKeepsTheNewestLines_data();
     void paneKeepsTheNewestLines();
+    void fullPaneKeepsAnEmptyLineThatBecomesTheFirst();
 };
 
 namespace {
+// A few more lines than a pane keeps.
+const int fedLines = 100003;
+
 QPlainTextEdit *pane(console &dialog, const QString &name)
 {
     QPlainTextEdit *edit = dialog.findChild<QPlainTextEdit *>(name);
@@ -257,24 +261,56 @@ void tst_console::panesCannotBeEdited()
 
 void tst_console::paneKeepsTheNewestLines_data()
 {
-    linesArriveInOrder_data();
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<int>("kept");
+
+    QTest::newRow("received") << QByteArray("inputReceiveData") << "plainTextEditReceived" << 100000 << 100000;
+    QTest::newRow("sent") << QByteArray("inputSentData") << "plainTextEditSent" << 100000 << 100000;
+    // The toolkit's bound of 0 stands for none: the pane keeps every line.
+    QTest::newRow("received, no bound") << QByteArray("inputReceiveData") << "plainTextEditReceived" << 0 << fedLines;
 }
 
 void tst_console::paneKeepsTheNewestLines()
 {
     QFETCH(QByteArray, slot);
     QFETCH(QString, pane);
+    QFETCH(int, bound);
+    QFETCH(int, kept);
 
-    const int bound = 100000;
     console dialog;
-    for (int line = 0; line < bound + 3; ++line)
+    QTextDocument *document = ::pane(dialog, pane)->document();
+    ::pane(dialog, pane)->setMaximumBlockCount(bound);
+    // Two turns of the event loop: the second finds the pane full.
+    const int firstTurn = fedLines - 3;
+    for (int line = 0; line < firstTurn; ++line)
+        feed(dialog, slot.constData(), QStringLiteral("line %1").arg(line));
+    QTRY_COMPARE(document->blockCount(), qMin(kept, firstTurn));
+    for (int line = firstTurn; line < fedLines; ++line)
         feed(dialog, slot.constData(), QStringLiteral("line %1").arg(line));
 
-    QTextDocument *document = ::pane(dialog, pane)->document();
-    QTRY_COMPARE(document->blockCount(), bound);
-    QCOMPARE(document->firstBlock().text(), QStringLiteral("line 3"));
-    QCOMPARE(document->lastBlock().text(), QStringLiteral("line %1").arg(bound + 2));
+    QTRY_COMPARE(document->lastBlock().text(), QStringLiteral("line %1").arg(fedLines - 1));
+    QCOMPARE(document->blockCount(), kept);
+    QCOMPARE(document->firstBlock().text(), QStringLiteral("line %1").arg(fedLines - kept));
     QCOMPARE(document->availableUndoSteps(), 0);
+}
+
+// A full pane drops its oldest lines before the new ones come in; an empty
+// line that becomes the first one stays a line of its own.
+void tst_console::fullPaneKeepsAnEmptyLineThatBecomesTheFirst()
+{
+    console dialog;
+    QPlainTextEdit *received = pane(dialog, "plainTextEditReceived");
+    received->setMaximumBlockCount(3);
+    for (const char *line : {"a", "b", ""})
+        dialog.inputReceiveData(QString::fromLatin1(line));
+    QTRY_COMPARE(received->toPlainText(), QStringLiteral("a\nb\n"));
+
+    dialog.inputReceiveData(QStringLiteral("x"));
+    dialog.inputReceiveData(QStringLiteral("y"));
+    QTRY_COMPARE(received->toPlainText(), QStringLiteral("\nx\ny"));
+    QCOMPARE(received->blockCount(), 3);
 }
 
 QTEST_MAIN(tst_console)

@@ -5,8 +5,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
+#include "support/flooding_peer.h"
 #include "support/message_box_closer.h"
 #include "support/pty_pair.h"
 #include "support/serial_peer.h"
@@ -32,6 +34,7 @@ private slots:
     void openingOneLinkClosesTheOther();
     void nothingReachesALinkWhileAFileIsSaved();
     void overlongLineIsDroppedWhole();
+    void floodIsTakenInOverManyTurns();
     void cancelRestoresMenuState();
 
 private:
@@ -328,6 +331,41 @@ void tst_device_links::overlongLineIsDroppedWhole()
         QVERIFY(peer.sendRead(QByteArray(1000, 'x'), windowReads));
     peer.send("tail of the long line\nU1Z3M1\n");
     QTRY_COMPARE(received(receivedSpy), (QStringList{"U1Z1M1", "U1Z3M1"}));
+}
+
+// A peer that writes a megabyte at once: each turn of the window's event loop
+// takes in at most 64 KiB and leaves the rest to the next turns, every line
+// whole and in order.
+void tst_device_links::floodIsTakenInOverManyTurns()
+{
+    tcp_peer peer;
+    QVERIFY(peer.listen());
+    window_fixture f;
+    openTelnet(f, QStringLiteral("127.0.0.1"));
+    QVERIFY(peer.accept());
+
+    int received = 0;
+    bool inOrder = true;
+    int inThisTurn = 0;
+    int mostInOneTurn = 0;
+    connect(&f.window(), &kr40t_config::sendReceivedData, [&](const QString &line) {
+        inOrder = inOrder && line == QStringLiteral("[U1Z%1V-20]").arg(received % 9 + 1);
+        ++received;
+        mostInOneTurn = qMax(mostInOneTurn, ++inThisTurn);
+    });
+    QTimer turns;
+    connect(&turns, &QTimer::timeout, [&] { inThisTurn = 0; });
+    turns.start(0);
+
+    QByteArray lines;
+    for (int zone = 1; zone <= 9; ++zone)
+        lines += "[U1Z" + QByteArray::number(zone) + "V-20]\n";
+    const int chunks = 1024 * 1024 / lines.size();
+    flooding_peer writer(int(peer.connection->socketDescriptor()), lines, chunks, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(received, chunks * 9, 60000);
+    QVERIFY(inOrder);
+    const int linesIn64KiB = 64 * 1024 / (lines.size() / 9);
+    QVERIFY2(mostInOneTurn <= linesIn64KiB, qPrintable(QString::number(mostInOneTurn) + " lines in one turn"));
 }
 
 void tst_device_links::cancelRestoresMenuState()

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QStatusBar>
 #include <QtTest>
+#include <algorithm>
 #include <ctime>
 #include <memory>
 
@@ -27,6 +28,8 @@ private slots:
     void nameLinesNoNamePatternTakesAreDropped();
     void receivedNameIsCutAtACharacter_data();
     void receivedNameIsCutAtACharacter();
+    void sendAllLeavesOutThePartnerOnlyWithItsBox_data();
+    void sendAllLeavesOutThePartnerOnlyWithItsBox();
     void cutNameGoesOutWhole();
     void consoleShowsTheStartOfALongLine_data();
     void consoleShowsTheStartOfALongLine();
@@ -117,28 +120,73 @@ void tst_receive_hardening::receivedNameIsCutAtACharacter_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("caption");
 
-    QTest::newRow("output") << ("U1O3N\"" + notes + "\"").toUtf8() << "lineEditOutput3Name" << "filterOutputModel";
-    QTest::newRow("source") << ("U1I3N\"" + notes + "\"").toUtf8() << "lineEditInput3Name" << "sourceModel";
-    QTest::newRow("zone") << ("U1Z3N\"" + notes + "\"").toUtf8() << "lineEditZone3Name" << "zoneModel";
+    QTest::newRow("output") << ("U1O3N\"" + notes + "\"").toUtf8() << "lineEditOutput3Name" << "filterOutputModel"
+                            << "checkBoxGroupOutput3";
+    QTest::newRow("source") << ("U1I3N\"" + notes + "\"").toUtf8() << "lineEditInput3Name" << "sourceModel" << "";
+    QTest::newRow("zone") << ("U1Z3N\"" + notes + "\"").toUtf8() << "lineEditZone3Name" << "zoneModel" << "";
 }
 
-// The name patterns count characters, the fields UTF-16 units: the field
-// keeps the characters that fit whole, the list models the whole name.
+// The name patterns count characters, the fields UTF-16 units: the name is
+// cut once to the characters that fit the field whole, and the field, the
+// list row and the member caption all show that.
 void tst_receive_hardening::receivedNameIsCutAtACharacter()
 {
     QFETCH(QByteArray, line);
     QFETCH(QString, field);
     QFETCH(QString, model);
+    QFETCH(QString, caption);
 
     window_fixture f;
     f.probe().parseReply(line);
-    QCOMPARE(f.control<QLineEdit>(field)->text(), notes.left(15));
+    const QString cut = notes.left(15);
+    QCOMPARE(f.control<QLineEdit>(field)->text(), cut);
     const window_probe probe = f.probe();
     QStringListModel &names = model == "sourceModel" ? probe.sourceModel()
         : model == "zoneModel"                       ? probe.zoneModel()
                                                      : probe.filterOutputModel();
-    QCOMPARE(names.index(2).data().toString(), notes);
+    QCOMPARE(names.index(2).data().toString(), cut);
+    if (!caption.isEmpty())
+        QCOMPARE(f.control<QCheckBox>(caption)->text(), cut);
+}
+
+// A stereo reply changes the partner's controls only together with the box
+// (the controls themselves: tst_reply_setup), so send-all, and with it a
+// save, leaves out the partner's lines exactly when the box shows ticked.
+void tst_receive_hardening::sendAllLeavesOutThePartnerOnlyWithItsBox_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("partnerName");
+    QTest::addColumn<bool>("stereo");
+
+    QTest::newRow("output") << QByteArray("U1O3STEREO1") << "checkBoxOutput3Stereo" << "[U1O4N" << true;
+    QTest::newRow("output, leading zero") << QByteArray("U1O03STEREO1") << "checkBoxOutput3Stereo" << "[U1O4N" << false;
+    QTest::newRow("source") << QByteArray("U1I9STEREO1") << "checkBoxInputStereo_9" << "[U1I10N" << true;
+    QTest::newRow("source, leading zero") << QByteArray("U1I09STEREO1") << "checkBoxInputStereo_9" << "[U1I10N" << false;
+}
+
+void tst_receive_hardening::sendAllLeavesOutThePartnerOnlyWithItsBox()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, box);
+    QFETCH(QString, partnerName);
+    QFETCH(bool, stereo);
+
+    window_fixture f;
+    f.probe().parseReply(line);
+    QCOMPARE(f.control<QCheckBox>(box)->isChecked(), stereo);
+    // With a file open, send-all writes it without pauses; the fixture records each line.
+    QTemporaryDir dir;
+    QVERIFY(f.probe().openConfigFile(dir.filePath("saved.KR4")));
+    f.clearSent();
+    QMetaObject::invokeMethod(&f.window(), "sendAll");
+    f.probe().closeConfigFile();
+    const QStringList sent = f.sent();
+    const bool partnerSent = std::any_of(sent.cbegin(), sent.cend(),
+                                         [&](const QString &command) { return command.startsWith(partnerName); });
+    QCOMPARE(partnerSent, !stereo);
 }
 
 // What the field holds goes out as typed: the user adds one character to the

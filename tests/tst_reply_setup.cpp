@@ -56,9 +56,7 @@ void tst_reply_setup::outputs_data()
            QStringList{"checkBoxOutput15Stereo.checked = true", "spinBoxOutputBal_15.enabled = true",
                        "spinBoxOutputBal_16.enabled = true"} + outputPartner(16, false));
     addRow("stereo of an even output", {"[U1O4STEREO1]"}, {"spinBoxOutputBal_4.enabled = true"});
-    addRow("stereo with leading zero reaches the partner", {"[U1O03STEREO1]"},
-           QStringList{"spinBoxOutputBal_3.enabled = true", "spinBoxOutputBal_4.enabled = true"}
-               + outputPartner(4, false));
+    addRow("stereo with leading zero changes nothing", {"[U1O03STEREO1]"}, {});
     addRow("stereo of output 17", {"[U1O17STEREO1]"}, {});
 
     addRow("maximum volume", {"[U1O5MV-12]"}, {"spinBoxOutputMaxVol_5.value = -12"});
@@ -152,6 +150,7 @@ void tst_reply_setup::sources_data()
            {"checkBoxInputStereo_19.checked = true", "lineEditInput20Name.enabled = false",
             "horizontalSliderInputGain_20.enabled = false", "spinBoxInputGain_20.enabled = false"});
     addRow("stereo of an even source", {"[U1I4STEREO1]"}, {});
+    addRow("stereo with leading zero changes nothing", {"[U1I09STEREO1]"}, {});
 }
 
 void tst_reply_setup::zones_data()

@@ -31,6 +31,7 @@ private slots:
     void detectClearsTheListAndSendsTheSearchRequest();
     void datagramsAreFiltered_data();
     void datagramsAreFiltered();
+    void listHoldsAtMost256Answers();
     void listItemBecomesTheAddress();
     void okWithTheDefaultAddress();
     void cancelEmitsNothing();
@@ -61,17 +62,33 @@ public:
     // Search requests heard so far; the peer also hears its own datagrams.
     QList<QNetworkDatagram> searchRequests()
     {
+        hear();
+        return requests;
+    }
+
+    // Other datagrams heard so far: once the peer has heard one it sent, the
+    // system has handed it to every socket of the group.
+    int othersHeard()
+    {
+        hear();
+        return others;
+    }
+
+private:
+    void hear()
+    {
         while (socket.hasPendingDatagrams()) {
             const QNetworkDatagram datagram = socket.receiveDatagram();
             if (datagram.data().startsWith("SEARCH"))
                 requests << datagram;
+            else
+                ++others;
         }
-        return requests;
     }
 
-private:
     QUdpSocket socket;
     QList<QNetworkDatagram> requests;
+    int others = 0;
     bool joined = false;
 };
 
@@ -323,6 +340,36 @@ void tst_telnet_dialog::datagramsAreFiltered()
     peer.send(announcement(marker.toUtf8()));
     QTRY_VERIFY(::listed(dialog).contains(marker));
     QCOMPARE(::listed(dialog), listed << marker);
+}
+
+// Any host can send answers: the list keeps the first 256 until a search
+// clears it. Sent in small batches, each heard and read before the next, so
+// that the system drops none.
+void tst_telnet_dialog::listHoldsAtMost256Answers()
+{
+    telnet_dialog dialog;
+    auto *dialogSocket = dialog.findChild<QUdpSocket *>();
+    QVERIFY(dialogSocket);
+    sddp_peer peer;
+    QVERIFY(peer.isJoined());
+    const int announcements = 3000;
+    const int batch = 50;
+    QStringList first;
+    for (int sent = 0; sent < announcements;) {
+        for (const int end = sent + batch; sent < end; ++sent) {
+            const QString address = QStringLiteral("10.0.%1.%2").arg(sent / 250).arg(sent % 250 + 1);
+            if (first.size() < 256)
+                first << address;
+            peer.send(announcement(address.toUtf8()));
+        }
+        QTRY_COMPARE(peer.othersHeard(), sent);
+        QTRY_VERIFY(!dialogSocket->hasPendingDatagrams());
+    }
+    QCOMPARE(listed(dialog), first);
+
+    QTest::mouseClick(button(dialog, "pushButtonDetect"), Qt::LeftButton);
+    peer.send(announcement("10.99.99.99"));
+    QTRY_COMPARE(listed(dialog), QStringList{"10.99.99.99"});
 }
 
 void tst_telnet_dialog::listItemBecomesTheAddress()
