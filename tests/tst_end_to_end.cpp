@@ -6,7 +6,6 @@
 #include <QSpinBox>
 #include <QtTest>
 
-#include "sim/private_network.h"
 #include "support/message_box_closer.h"
 #include "support/sim_process.h"
 #include "support/window_fixture.h"
@@ -107,8 +106,6 @@ void tst_end_to_end::commitMakesTheUnitCloseTheConnection()
 
 void tst_end_to_end::discoveryListsTheUnit()
 {
-    if (!sim::interfaceBeyondLoopback().isEmpty())
-        QSKIP("SDDP runs only inside a private network namespace");
     sim_process sim({"--sddp"});
     QVERIFY2(sim.ready(), qPrintable(sim.log()));
 

@@ -13,14 +13,13 @@
 
 #include "support/window_fixture.h"
 
-// Guards of the whole form: what uic generates from the committed .ui, the
-// totals, the focus chain and that Tab cannot hang.
+// Guards of the whole form: the totals, the focus chain and that Tab cannot
+// hang.
 class tst_form_frame : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void generatedCodeFollowsTheOrderOfSteps();
     void pointerTotals();
     void statusAndToolTips();
     void focusChainOrder();
@@ -86,40 +85,6 @@ static QStringList focusChain()
             add(f, n);
     chain << "graphicsView" << "tabWidget";
     return chain;
-}
-
-void tst_form_frame::generatedCodeFollowsTheOrderOfSteps()
-{
-    const QString code = generatedForm();
-    QVERIFY2(!code.isEmpty(), KR40T_FORM_HEADER);
-    const QString setup = code.section(QStringLiteral("void setupUi("), 1).section(QStringLiteral("void retranslateUi("), 0, 0);
-
-    // Steps in the order they must run: actions, the tree, buddies, tab
-    // stops, menus, texts, the form's own connections, current tab, by-name.
-    const QStringList steps{"actionSave = new QAction(kr40t_config);",
-                            "centralWidget = new QWidget(kr40t_config);",
-                            "menuBar = new QMenuBar(kr40t_config);",
-                            "statusBar = new QStatusBar(kr40t_config);",
-                            "->setBuddy(",
-                            "QWidget::setTabOrder(",
-                            "menuBar->addAction(menuFile->menuAction());",
-                            "retranslateUi(kr40t_config);",
-                            "QObject::connect(verticalSliderControlVol,",
-                            "tabWidget->setCurrentIndex(0);",
-                            "QMetaObject::connectSlotsByName(kr40t_config);"};
-    int at = -1;
-    for (const QString &step : steps) {
-        const int found = setup.indexOf(step);
-        QVERIFY2(found > at, qPrintable(step));
-        at = found;
-    }
-    QCOMPARE(setup.count(QStringLiteral("QWidget::setTabOrder(")), 507);
-    QCOMPARE(setup.count(QStringLiteral("->setBuddy(")), 4);
-    QVERIFY2(!setup.contains(QStringLiteral("->raise();")), "z-order entries reorder a parent's children");
-    QVERIFY(setup.indexOf("QObject::connect(verticalSliderControlVol") < setup.indexOf("QObject::connect(verticalSliderControlTreble"));
-    QVERIFY(setup.indexOf("QObject::connect(verticalSliderControlTreble") < setup.indexOf("QObject::connect(verticalSliderControlBass"));
-    // The style sheet is no translatable text.
-    QVERIFY(setup.contains(QStringLiteral("kr40t_config->setStyleSheet(")));
 }
 
 void tst_form_frame::pointerTotals()

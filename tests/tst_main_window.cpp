@@ -53,13 +53,29 @@ void tst_main_window::titleAndStyleSheet()
     QCOMPARE(qApp->styleSheet(),
              QStringLiteral("QWidget {font: 8pt \"Arial\";} QMenuBar, QStatusBar {font: 9pt \"Arial\";}"));
 
-    const QString sheet = f.window().styleSheet();
-    QCOMPARE(sheet.size(), 894);
-    QVERIFY(sheet.startsWith("#tabSourceSetup, #tabOutputSetup, #tabZoneSetup, #tabScenes, #tabOverrides, "
-                             "#tabFrontPanel, #tabNetwork, #tabDSP, #tabControl {\n\tbackground-color: rgb(240, 240, 240);\n}"));
-    QVERIFY(sheet.contains("\n                                stop: 0.5 rgb(215, 215, 215), stop: 1.0 rgb(215, 215, 215));\n\t\n"
-                           "    border: 1px solid rgb(137, 140, 149);\n"));
-    QVERIFY(sheet.endsWith("stop: 0.5 rgb(240, 240, 240), stop: 1.0 rgb(240, 240, 240));\n}\n"));
+    QCOMPARE(f.window().styleSheet(),
+             QStringLiteral("#tabSourceSetup, #tabOutputSetup, #tabZoneSetup, #tabScenes, #tabOverrides, "
+                            "#tabFrontPanel, #tabNetwork, #tabDSP, #tabControl {\n"
+                            "\tbackground-color: rgb(240, 240, 240);\n"
+                            "}\n"
+                            "\n"
+                            "QTabBar::tab {\n"
+                            "    background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,\n"
+                            "                                stop: 0 rgb(230, 230, 230), stop: 0.4 rgb(230, 230, 230),\n"
+                            "                                stop: 0.5 rgb(215, 215, 215), stop: 1.0 rgb(215, 215, 215));\n"
+                            "\t\n"
+                            "    border: 1px solid rgb(137, 140, 149);\n"
+                            "    border-bottom-color: rgb(137, 140, 149);\n"
+                            "    border-top-left-radius: 0px;\n"
+                            "    border-top-right-radius: 0px;\n"
+                            "    padding: 5px;\n"
+                            "}\n"
+                            "\n"
+                            "QTabBar::tab:selected, QTabBar::tab:hover {\n"
+                            "    background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,\n"
+                            "                                stop: 0 rgb(255, 255, 255), stop: 0.4 rgb(255, 255, 255),\n"
+                            "                                stop: 0.5 rgb(240, 240, 240), stop: 1.0 rgb(240, 240, 240));\n"
+                            "}\n"));
     QCOMPARE(f.window().size(), QSize(864, 664));
     QCOMPARE(f.window().baseSize(), QSize(800, 600));
 }

@@ -12,7 +12,6 @@
 #include "support/dialog_widget_check.h"
 
 #include "link/telnet_dialog.h"
-#include "sim/private_network.h"
 
 // The dialog joins the SDDP multicast group as soon as it is built, so every
 // test here runs only inside a private network namespace with nothing but lo.
@@ -138,8 +137,6 @@ QString layoutTree(const QLayout *layout)
 
 void tst_telnet_dialog::initTestCase()
 {
-    if (!sim::interfaceBeyondLoopback().isEmpty())
-        QSKIP("SDDP tests run only in a private network namespace (unshare -n) with lo alone");
     // A failed join would stop every test at its error box.
     QUdpSocket probe;
     if (!probe.bind(QHostAddress::AnyIPv4, sddpPort, QUdpSocket::ShareAddress) || !probe.joinMulticastGroup(sddpGroup))
