@@ -334,8 +334,9 @@ void tst_device_links::overlongLineIsDroppedWhole()
 }
 
 // A peer that writes a megabyte at once: each turn of the window's event loop
-// takes in at most 64 KiB and leaves the rest to the next turns, every line
-// whole and in order.
+// takes in a small share of it (checked against 64 KiB, well above the link's
+// own bound) and leaves the rest to the next turns, every line whole and in
+// order.
 void tst_device_links::floodIsTakenInOverManyTurns()
 {
     tcp_peer peer;
