@@ -9,6 +9,13 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <atomic>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
 #include "link/console.h"
 #include "link/telnet_dialog.h"
 #include "support/flooding_peer.h"
@@ -19,8 +26,9 @@
 
 // Peers that flood the window: the memory it holds once the lines are in, the
 // longest time its event loop was away, the receive rate once the console's
-// panes are full, and the memory of the discovery list after many answers.
-// The TCP cases listen on 127.0.0.1:23 and the discovery case sends to the
+// panes are full, the memory of the discovery list after many answers, and
+// the longest stall under a flood of announcements.
+// The TCP cases listen on 127.0.0.1:23 and the discovery cases send to the
 // SDDP group; run the benchmark inside the private network namespace.
 class bench_console_flood : public QObject
 {
@@ -33,6 +41,7 @@ private slots:
     void fullConsole_data();
     void fullConsole();
     void discoveryAnswers();
+    void discoveryFlood();
 };
 
 namespace {
@@ -257,6 +266,37 @@ void bench_console_flood::discoveryAnswers()
     }
     qInfo("%d answers: %d listed; resident %lld MiB (%lld MiB before)", answers, list->count(),
           statusKiB("VmRSS") / 1024, startKiB / 1024);
+}
+
+// Announcements sent on loopback as fast as a thread can for 5 s: the longest
+// time the dialog's event loop was away.
+void bench_console_flood::discoveryFlood()
+{
+    telnet_dialog dialog;
+    std::atomic<bool> stop{false};
+    std::atomic<long> sent{0};
+    std::thread sender([&] {
+        const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+        in_addr loopback{htonl(INADDR_LOOPBACK)};
+        ::setsockopt(s, IPPROTO_IP, IP_MULTICAST_IF, &loopback, sizeof loopback);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(1902);
+        ::inet_pton(AF_INET, "239.255.255.250", &to.sin_addr);
+        const QByteArray answer("SDDP/1.0 200 OK\r\nFrom: \"10.1.2.3:1902\"\r\nType: \"VN:KR-40TAmplifier\"\r\n");
+        while (!stop) {
+            if (::sendto(s, answer.constData(), size_t(answer.size()), 0, reinterpret_cast<sockaddr *>(&to), sizeof to) > 0)
+                ++sent;
+        }
+        ::close(s);
+    });
+    loop_stall_meter meter;
+    QEventLoop flood;
+    QTimer::singleShot(5000, &flood, &QEventLoop::quit);
+    flood.exec();
+    stop = true;
+    sender.join();
+    qInfo("%ld announcements in 5 s: longest event-loop gap %lld ms", long(sent), meter.longestMs());
 }
 
 QTEST_MAIN(bench_console_flood)
