@@ -46,8 +46,11 @@ void zoneName(reply_target &t, const reply_fields &f)
 void zoneSource(reply_target &t, const reply_fields &f)
 {
     const int index = sourceIndex(f.number(2));
-    t.writeIndex(numberedName("comboBoxZoneInput_%1", f.text(1)), index);
-    if (!isRemoteZone(t, f))
+    // The remote's source list passes its new row on to the zone's own combo
+    // box with signals open (its selection model is not blocked), so it may
+    // follow only a reply that set that combo: with a leading zero it would
+    // set the zone's source and send it.
+    if (!t.writeIndex(numberedName("comboBoxZoneInput_%1", f.text(1)), index) || !isRemoteZone(t, f))
         return;
     auto *sources = t.control<QListView>(QStringLiteral("listViewControlSource"));
     if (!sources || !sources->model())

@@ -189,6 +189,7 @@ void tst_reply_setup::zones_data()
     addRow("stereo source of the remote's zone", {"[U1Z2I22]"},
            {"comboBoxZoneInput_2.index = 2", "listViewControlSource.row = 2"}, zone2);
     addRow("source 31", {"[U1Z2I31]"}, {"comboBoxZoneInput_2.index = -1"});
+    addRow("source with leading zero changes nothing, the remote's neither", {"[U1Z02I5]"}, {}, zone2);
 
     addRow("maximum volume", {"[U1Z2MV-10]"}, {"spinBoxZoneMaxVol_2.value = -10"});
     addRow("power-on maximum", {"[U1Z2MXTO-5]"}, {"spinBoxZonePOVMax_2.value = -5"});
