@@ -177,12 +177,8 @@ void tst_receive_hardening::sendAllLeavesOutThePartnerOnlyWithItsBox()
     window_fixture f;
     f.probe().parseReply(line);
     QCOMPARE(f.control<QCheckBox>(box)->isChecked(), stereo);
-    // With a file open, send-all writes it without pauses; the fixture records each line.
-    QTemporaryDir dir;
-    QVERIFY(f.probe().openConfigFile(dir.filePath("saved.KR4")));
     f.clearSent();
-    QMetaObject::invokeMethod(&f.window(), "sendAll");
-    f.probe().closeConfigFile();
+    f.sendAllUnpaced();
     const QStringList sent = f.sent();
     const bool partnerSent = std::any_of(sent.cbegin(), sent.cend(),
                                          [&](const QString &command) { return command.startsWith(partnerName); });

@@ -6,7 +6,6 @@
 #include <QSerialPort>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "support/serial_peer.h"
@@ -83,16 +82,6 @@ public:
     }
     QStringList entries;
 };
-
-// Send-all with a file open: no pauses, and the stream is what the log and
-// the fixture record.
-void sendAllUnpaced(window_fixture &f)
-{
-    QTemporaryDir dir;
-    QVERIFY(f.probe().openConfigFile(dir.filePath("walk.KR4")));
-    QMetaObject::invokeMethod(&f.window(), "sendAll");
-    f.probe().closeConfigFile();
-}
 
 QStringList numbered(const QString &pattern, const QList<int> &order)
 {
@@ -258,7 +247,7 @@ void tst_whole_configuration::sendAllWalksEveryFamilyInCreationOrder()
 {
     window_fixture f;
     change_log log(f);
-    sendAllUnpaced(f);
+    f.sendAllUnpaced();
     const QStringList expected = startUpWalk();
     for (int i = 0; i < qMax(expected.size(), log.entries.size()); ++i)
         QVERIFY2(log.entries.value(i) == expected.value(i),
@@ -334,7 +323,7 @@ void tst_whole_configuration::sendAllRules()
         f.control<QWidget>(name)->setEnabled(false);
 
     change_log log(f);
-    sendAllUnpaced(f);
+    f.sendAllUnpaced();
     QVERIFY2(inOrder(sent, log.entries), qPrintable(sent.join(", ")));
     for (const QString &name : skipped)
         QVERIFY2(!log.entries.contains(name), qPrintable(name));
@@ -349,7 +338,7 @@ void tst_whole_configuration::sendAllCarriesTheZoneSettings()
     for (const char *line : {"U1Z3V-20", "U1Z8N\"\"", "U1Z4M1", "U1Z6I9", "U1Z16LD1"})
         f.probe().parseReply(line);
     f.control<QAction>("action2")->trigger();
-    sendAllUnpaced(f);
+    f.sendAllUnpaced();
 
     const QStringList zones = f.sent().filter(QRegularExpression("^\\[U2Z[0-9]"));
     QCOMPARE(zones.size(), 160);
@@ -379,7 +368,7 @@ void tst_whole_configuration::nameFlagsAreSetForEveryNameFamily()
     window_fixture f;
     if (advanced)
         f.control<QAction>("actionAdvanced")->trigger();
-    sendAllUnpaced(f);
+    f.sendAllUnpaced();
 
     QCOMPARE(f.sent().filter(QRegularExpression("^\\[U1Z[0-9]+N\"")).size(), zoneNames);
     for (bool flag : f.probe().zoneNameEdited())
@@ -424,7 +413,7 @@ void tst_whole_configuration::sendAllRestoresTheSelections()
     for (const QString &line : {"U1SP" + s + "O2I3V-12A", "U1" + overridePrefix + "O5R", "U1G" + g + "O16A",
                                 "U1O" + o + "B6P-9F1200"})
         f.probe().parseReply(line.toUtf8());
-    sendAllUnpaced(f);
+    f.sendAllUnpaced();
 
     for (const auto &selection : selections) {
         auto *view = f.control<QListView>(selection.list);
@@ -445,7 +434,7 @@ void tst_whole_configuration::listWalksPressEveryRowInOrder()
     std::vector<std::unique_ptr<QSignalSpy>> presses;
     for (const char *list : lists)
         presses.push_back(std::make_unique<QSignalSpy>(f.control<QListView>(list), &QListView::pressed));
-    sendAllUnpaced(f);
+    f.sendAllUnpaced();
 
     for (size_t i = 0; i < presses.size(); ++i) {
         QList<int> rows;

@@ -1,5 +1,8 @@
 #include "support/window_fixture.h"
 
+#include <QTemporaryDir>
+#include <QtTest>
+
 window_fixture::window_fixture()
     : w(std::make_unique<kr40t_config>())
     , sentSpy(std::make_unique<QSignalSpy>(w.get(), &kr40t_config::sendSentData))
@@ -12,4 +15,12 @@ QStringList window_fixture::sent() const
     for (const QList<QVariant> &call : *sentSpy)
         commands << call.at(0).toString();
     return commands;
+}
+
+void window_fixture::sendAllUnpaced()
+{
+    QTemporaryDir dir;
+    QVERIFY(probe().openConfigFile(dir.filePath("walk.KR4")));
+    QMetaObject::invokeMethod(w.get(), "sendAll");
+    probe().closeConfigFile();
 }

@@ -25,6 +25,8 @@ public:
     // last clearSent()), in order.
     QStringList sent() const;
     void clearSent() { sentSpy->clear(); }
+    // Send-all with a file open: no pauses, and sent() records the stream.
+    void sendAllUnpaced();
 
 private:
     std::unique_ptr<kr40t_config> w;
