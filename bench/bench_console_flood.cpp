@@ -97,14 +97,6 @@ struct tcp_peer_window
     }
     bool receive(int lines) { return receiveUntil(f.window(), [=] { return received >= lines; }, 600000); }
 };
-
-QByteArray joinedLines(const QByteArrayList &lines)
-{
-    QByteArray text;
-    for (const QByteArray &line : lines)
-        text += line + "\n";
-    return text;
-}
 }
 
 void bench_console_flood::longLines()

@@ -57,10 +57,8 @@ void bench_reply_parser::receiveAllOverTcp()
     QVERIFY(server.waitForNewConnection(5000));
     QTcpSocket *peer = server.nextPendingConnection();
 
-    QByteArray answer;
     const QByteArrayList lines = receiveAllAnswer(1);
-    for (const QByteArray &line : lines)
-        answer += line + "\n";
+    const QByteArray answer = joinedLines(lines);
     int received = 0;
     connect(&f.window(), &kr40t_config::sendReceivedData, [&received] { ++received; });
 

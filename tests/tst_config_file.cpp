@@ -56,16 +56,21 @@ QString statusText(window_fixture &f)
     return f.window().statusBar()->currentMessage();
 }
 
-void save(window_fixture &f, const QString &path)
+// Chooses a File menu action and answers its file dialog with `path`.
+void chooseFile(window_fixture &f, const QString &action, const QString &path)
 {
     file_dialog_answer answer(path);
-    f.control<QAction>("actionSave")->trigger();
+    f.control<QAction>(action)->trigger();
+}
+
+void save(window_fixture &f, const QString &path)
+{
+    chooseFile(f, QStringLiteral("actionSave"), path);
 }
 
 void load(window_fixture &f, const QString &path)
 {
-    file_dialog_answer answer(path);
-    f.control<QAction>("actionLoad")->trigger();
+    chooseFile(f, QStringLiteral("actionLoad"), path);
 }
 
 QByteArray contents(const QString &path)
@@ -550,10 +555,7 @@ void tst_config_file::refusesWhatIsNoRegularFile()
     window_fixture f;
     const QStringList before = reply_state::windowState(f);
     message_box_closer boxes;
-    {
-        file_dialog_answer answer(node.path);
-        f.control<QAction>(action)->trigger();
-    }
+    chooseFile(f, action, node.path);
 
     QCOMPARE(boxes.seen, QStringList{"Error: Failed to open file " + node.path + "."});
     QCOMPARE(f.sent(), QStringList());

@@ -62,3 +62,11 @@ QByteArrayList receiveAllAnswer(int unit)
         add(body);
     return lines;
 }
+
+QByteArray joinedLines(const QByteArrayList &lines)
+{
+    QByteArray text;
+    for (const QByteArray &line : lines)
+        text += line + "\n";
+    return text;
+}

@@ -7,4 +7,7 @@
 // without line ends.
 QByteArrayList receiveAllAnswer(int unit);
 
+// Lines as a unit sends them: each ended with "\n".
+QByteArray joinedLines(const QByteArrayList &lines);
+
 #endif
