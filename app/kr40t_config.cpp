@@ -8,6 +8,7 @@
 #include <future>
 
 #include "app/blocked_write.h"
+#include "forms/main_form.h"
 #include "graph/filter_graph.h"
 #include "link/console.h"
 #include "link/serial_dialog.h"
@@ -30,7 +31,7 @@ kr40t_config::kr40t_config(QWidget *parent)
     std::future<QStringList> serialPortNames
         = std::async(std::launch::async | std::launch::deferred, &serial_dialog::portList);
     setUpStyleSheet();
-    ui->setupUi(this);
+    buildMainForm(*ui, this);
     controls.build(this);
     wireMenuAndMode();
     setUpZoneLists();

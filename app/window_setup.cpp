@@ -20,7 +20,6 @@
 
 namespace {
 const char *const applicationStyleSheet = "QWidget {font: 8pt \"Arial\";} QMenuBar, QStatusBar {font: 9pt \"Arial\";}";
-const char *const versionText = "2.3";
 
 QStringList numberedNames(const QString &prefix, int first, int last)
 {
@@ -383,7 +382,7 @@ void kr40t_config::createConsole()
 
 void kr40t_config::wireTitleAndFiles()
 {
-    setWindowTitle(tr("KR-40T Setup Utility - Version ") + QString::fromLatin1(versionText));
+    setWindowTitle(tr("KR-40T Setup Utility - Version ") + QStringLiteral(KR40T_VERSION));
     connect(ui->actionLoad, SIGNAL(triggered()), this, SLOT(loadFile()));
     connect(ui->actionSendAll, SIGNAL(triggered()), this, SLOT(sendAll()));
     connect(ui->actionSave, SIGNAL(triggered()), this, SLOT(saveFile()));

@@ -11,7 +11,8 @@
 
 #include "app/kr40t_config.h"
 #include "support/combo_items.h"
-#include KR40T_FORM_HEADER
+#include "forms/main_form.h"
+#include "ui_kr40t_config.h"
 
 // Time from nothing to the first paint of the main window, against the same
 // for the bare form on a plain QMainWindow (what the window cannot do without),
@@ -62,7 +63,7 @@ double timeToFirstPaint(const std::function<std::unique_ptr<QMainWindow>()> &bui
 class bare_form : public QMainWindow
 {
 public:
-    bare_form() { form.setupUi(this); }
+    bare_form() { buildMainForm(form, this); }
 
 private:
     Ui_kr40t_config form;

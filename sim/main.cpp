@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kr40t-sim"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.3"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KR40T_VERSION));
 
     sim_options options;
     QString error;

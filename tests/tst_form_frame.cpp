@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
-#include <QFile>
+#include <QLayout>
+#include <QMainWindow>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -11,7 +12,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "forms/main_form.h"
 #include "support/window_fixture.h"
+#include "ui_kr40t_config.h"
 
 // Guards of the whole form: the totals, the focus chain and that Tab cannot
 // hang.
@@ -24,18 +27,7 @@ private slots:
     void statusAndToolTips();
     void focusChainOrder();
     void tabKeyStaysAlive();
-
-private:
-    static QString generatedForm();
 };
-
-QString tst_form_frame::generatedForm()
-{
-    QFile header(QStringLiteral(KR40T_FORM_HEADER));
-    if (!header.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(header.readAll());
-}
 
 static QStringList focusChain()
 {
@@ -87,20 +79,33 @@ static QStringList focusChain()
     return chain;
 }
 
+// The form alone, before any window code adds objects of its own. Every
+// object the form makes carries its name; the toolkit names its own parts
+// "qt_..." or "_...", except the scroll buttons of a tab bar.
+static bool madeByTheForm(const QObject *object)
+{
+    const QString name = object->objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !name.startsWith(QLatin1Char('_'))
+        && !qobject_cast<const QTabBar *>(object->parent());
+}
+
 void tst_form_frame::pointerTotals()
 {
-    const QString code = generatedForm();
-    const QString members = code.section(QStringLiteral("class Ui_kr40t_config"), 1).section(QStringLiteral("void setupUi("), 0, 0);
-    const QRegularExpression pointer(QStringLiteral("^\\s+(\\w+) \\*(\\w+);$"), QRegularExpression::MultilineOption);
-    int all = 0, spacers = 0;
-    for (auto it = pointer.globalMatch(members); it.hasNext();) {
-        ++all;
-        if (it.next().captured(1) == QLatin1String("QSpacerItem"))
-            ++spacers;
+    QMainWindow host;
+    Ui_kr40t_config form;
+    buildMainForm(form, &host);
+    int objects = 0;
+    int spacers = 0;
+    for (const QObject *object : host.findChildren<QObject *>()) {
+        if (!madeByTheForm(object))
+            continue;
+        ++objects;
+        if (const auto *layout = qobject_cast<const QLayout *>(object))
+            for (int i = 0; i < layout->count(); ++i)
+                spacers += layout->itemAt(i)->spacerItem() != nullptr;
     }
-    QCOMPARE(all, 1019);
+    QCOMPARE(objects, 1004);
     QCOMPARE(spacers, 15);
-    QCOMPARE(all - spacers, 1004);
 }
 
 void tst_form_frame::statusAndToolTips()

@@ -15,7 +15,8 @@
 
 #include "support/combo_items.h"
 #include "support/window_fixture.h"
-#include KR40T_FORM_HEADER
+#include "forms/main_form.h"
+#include "ui_kr40t_config.h"
 
 // The last six pages of the main window form: Scenes, Overrides,
 // Front/Back Panel, Groups/Network, DSP and Zone Control.
@@ -55,7 +56,7 @@ private:
 
 struct bare_form
 {
-    bare_form() { ui.setupUi(&window); }
+    bare_form() { buildMainForm(ui, &window); }
     template <class T>
     T *control(const QString &objectName) const { return window.findChild<T *>(objectName); }
 

@@ -14,7 +14,8 @@
 #include <memory>
 
 #include "support/window_fixture.h"
-#include KR40T_FORM_HEADER
+#include "forms/main_form.h"
+#include "ui_kr40t_config.h"
 
 namespace {
 
@@ -805,7 +806,7 @@ void tst_form_setup_pages::combosHaveNoItemsOfTheirOwn()
     // The form alone, before any constructor fills models in.
     QMainWindow host;
     Ui_kr40t_config form;
-    form.setupUi(&host);
+    buildMainForm(form, &host);
     const QList<QComboBox *> boxes = host.findChildren<QComboBox *>(QRegularExpression("^comboBox(Output|Zone)"));
     QCOMPARE(boxes.size(), 48);
     for (QComboBox *box : boxes) {
