@@ -1,18 +1,18 @@
 #ifndef BLOCKED_WRITE_H
 #define BLOCKED_WRITE_H
 
-#include <QObject>
+#include <QSignalBlocker>
 
-// Writes into a control without running its change handlers: block, write,
-// unblock. The control's signals are open afterwards, whatever they were.
+// Writes into a control without running its change handlers. The control's
+// signals are as they were before afterwards, so that a write inside another
+// blocked write does not open them early.
 template <class Object, class Write>
 void writeBlocked(Object *object, Write write)
 {
     if (!object)
         return;
-    object->blockSignals(true);
+    const QSignalBlocker blocker(object);
     write(object);
-    object->blockSignals(false);
 }
 
 // The blocked updates the handlers, loaders and replies make most: a value

@@ -1,6 +1,7 @@
-// The receive buffer against a plain model of it: whatever the bytes and
+// The line splitter against a plain model of it: whatever the bytes and
 // however they are split into reads, the lines handed out are the input's
-// lines (newline included) of at most line_buffer::limit bytes, in order.
+// lines (newline included) of at most line_buffer::limit bytes, in order, and
+// at the end the bytes after the last newline when they are not too many.
 #include <QList>
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -17,6 +18,8 @@ QList<QByteArray> modelLines(const QByteArray &stream)
             lines << stream.mid(start, newline + 1 - start);
         start = newline + 1;
     }
+    if (start < stream.size() && stream.size() - start <= line_buffer::limit)
+        lines << stream.mid(start);
     return lines;
 }
 }
@@ -38,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         while (buffer.takeLine(&line))
             taken << line;
     }
+    QByteArray last;
+    if (buffer.takeLast(&last))
+        taken << last;
     if (taken != modelLines(stream))
         std::abort();
     return 0;

@@ -29,3 +29,13 @@ bool line_buffer::takeLine(QByteArray *line)
         }
     }
 }
+
+bool line_buffer::takeLast(QByteArray *line)
+{
+    const int size = pending.size() - next;
+    if (size == 0 || discarding || size > limit)
+        return false;
+    *line = pending.mid(next);
+    next = pending.size();
+    return true;
+}

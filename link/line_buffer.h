@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-// Receive buffer of one link: gathers the bytes that arrive and hands out
+// Splits a stream of bytes, what a link receives or a file holds, into
 // complete lines (up to and including "\n"). The bytes after the last newline
 // wait for more. A peer that never sends a newline cannot grow it without
 // bound: past `limit` bytes the pending line is dropped whole, up to and
@@ -19,6 +19,10 @@ public:
     // Moves the next complete line, newline included, into `line`; false
     // when no complete line is waiting.
     bool takeLine(QByteArray *line);
+    // At the end of the stream: moves the bytes after the last newline, a last
+    // line without one, into `line`; false when there are none or they end a
+    // line that is too long.
+    bool takeLast(QByteArray *line);
 
 private:
     QByteArray pending;

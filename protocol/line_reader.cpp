@@ -1,46 +1,28 @@
 #include "protocol/line_reader.h"
 
 namespace {
-// Room for a line at the limit, a "\r\n" line end and readLine()'s own
-// terminating zero: a piece this size that ends without "\n" is too long.
-const qint64 pieceBytes = line_reader::limit + 3;
+// A line at the limit with a "\r\n" line end, and readLine()'s terminating
+// zero, fit one piece. Files are read a piece of a line at a time because in
+// text mode readLine() and read() drop carriage returns differently.
+const qint64 pieceBytes = line_buffer::limit + 3;
 }
 
 // Reads until the file gives no more bytes, whatever size it claims: files
 // such as those under /proc claim none and still have lines, or fail on the
-// first read.
+// first read. A line that a failure cut short is no line.
 bool line_reader::next(QByteArray *line)
 {
-    for (;;) {
-        const QByteArray piece = nextPiece();
-        if (piece.isEmpty())
+    while (!lines.takeLine(line)) {
+        if (ended)
             return false;
-        const int lineEnd = piece.endsWith('\n') ? 1 : 0;
-        if (piece.size() - lineEnd <= limit) {
-            *line = piece;
-            return true;
+        const QByteArray piece = file.readLine(pieceBytes);
+        if (failed())
+            return false;
+        if (piece.isEmpty()) {
+            ended = true;
+            return lines.takeLast(line);
         }
-        if (!lineEnd && !skipRestOfLine())
-            return false;
+        lines.append(piece);
     }
-}
-
-// Empty at the end of the file and after a failed read: a line that a
-// failure cut short is no line.
-QByteArray line_reader::nextPiece()
-{
-    const QByteArray piece = file.readLine(pieceBytes);
-    return failed() ? QByteArray() : piece;
-}
-
-// False when the file ends or fails before the line does.
-bool line_reader::skipRestOfLine()
-{
-    for (;;) {
-        const QByteArray piece = nextPiece();
-        if (piece.isEmpty())
-            return false;
-        if (piece.endsWith('\n'))
-            return true;
-    }
+    return true;
 }

@@ -4,15 +4,15 @@
 #include <QByteArray>
 #include <QFileDevice>
 
-// Reads a file line by line, each line with its line end, and never holds
-// more than one line of at most `limit` bytes (line end not counted): a
-// longer line is read through to its end in pieces and skipped, so a file
-// without line ends cannot exhaust memory.
+#include "link/line_buffer.h"
+
+// Reads a file line by line, each line with its line end, split and bounded
+// as a link's received lines are: a line longer than line_buffer::limit is
+// skipped, so a file without line ends cannot exhaust memory. A last line
+// without a line end counts.
 class line_reader
 {
 public:
-    static constexpr int limit = 4096;
-
     explicit line_reader(QFileDevice &file) : file(file) {}
 
     // Moves the next line that is not too long into `line`; false at the end
@@ -24,10 +24,9 @@ public:
     bool failed() const { return file.error() != QFileDevice::NoError; }
 
 private:
-    QByteArray nextPiece();
-    bool skipRestOfLine();
-
     QFileDevice &file;
+    line_buffer lines;
+    bool ended = false;
 };
 
 #endif

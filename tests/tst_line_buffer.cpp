@@ -30,33 +30,41 @@ void tst_line_buffer::linesFromReads_data()
 {
     QTest::addColumn<QList<QByteArray>>("reads");
     QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<QByteArray>("last"); // what is left when the stream ends
 
     const int limit = line_buffer::limit;
     const QByteArray longest(limit, 'x');
-    QTest::newRow("one line") << QList<QByteArray>{"U1Z3V-20\r\n"} << QList<QByteArray>{"U1Z3V-20\r\n"};
+    QTest::newRow("one line") << QList<QByteArray>{"U1Z3V-20\r\n"} << QList<QByteArray>{"U1Z3V-20\r\n"} << QByteArray();
     QTest::newRow("a line in pieces")
-        << QList<QByteArray>{"U1Z", "3V-", "20\r", "\n"} << QList<QByteArray>{"U1Z3V-20\r\n"};
+        << QList<QByteArray>{"U1Z", "3V-", "20\r", "\n"} << QList<QByteArray>{"U1Z3V-20\r\n"} << QByteArray();
     QTest::newRow("several lines in one read")
         << QList<QByteArray>{"U1Z3V-20\r\nU1Z3M1\r\n\nU1Z4M0\n"}
-        << QList<QByteArray>{"U1Z3V-20\r\n", "U1Z3M1\r\n", "\n", "U1Z4M0\n"};
+        << QList<QByteArray>{"U1Z3V-20\r\n", "U1Z3M1\r\n", "\n", "U1Z4M0\n"} << QByteArray();
     QTest::newRow("the rest of a read waits for its newline")
-        << QList<QByteArray>{"U1Z3V-20\nU1Z", "3M1", "\nU1Z4"} << QList<QByteArray>{"U1Z3V-20\n", "U1Z3M1\n"};
+        << QList<QByteArray>{"U1Z3V-20\nU1Z", "3M1", "\nU1Z4"} << QList<QByteArray>{"U1Z3V-20\n", "U1Z3M1\n"}
+        << QByteArray("U1Z4");
     QTest::newRow("a line of the bound is kept")
         << QList<QByteArray>{longest.left(1000), longest.mid(1000) + "\nU1Z3M1\n"}
-        << QList<QByteArray>{longest + "\n", "U1Z3M1\n"};
+        << QList<QByteArray>{longest + "\n", "U1Z3M1\n"} << QByteArray();
     QTest::newRow("a whole line past the bound is dropped")
-        << QList<QByteArray>{"U1Z1M1\n" + longest + "y\nU1Z3M1\n"} << QList<QByteArray>{"U1Z1M1\n", "U1Z3M1\n"};
+        << QList<QByteArray>{"U1Z1M1\n" + longest + "y\nU1Z3M1\n"} << QList<QByteArray>{"U1Z1M1\n", "U1Z3M1\n"}
+        << QByteArray();
     QTest::newRow("an unfinished line past the bound is dropped up to its newline")
         << QList<QByteArray>{"U1Z1M1\n", longest, "yy", "tail of the long line\nU1Z3M1\n"}
-        << QList<QByteArray>{"U1Z1M1\n", "U1Z3M1\n"};
+        << QList<QByteArray>{"U1Z1M1\n", "U1Z3M1\n"} << QByteArray();
+    QTest::newRow("a last line of the bound is kept")
+        << QList<QByteArray>{"U1Z1M1\n", longest} << QList<QByteArray>{"U1Z1M1\n"} << longest;
+    QTest::newRow("a last line past the bound is dropped")
+        << QList<QByteArray>{"U1Z1M1\n", longest, "y"} << QList<QByteArray>{"U1Z1M1\n"} << QByteArray();
     QTest::newRow("after a dropped line the bound counts afresh")
-        << QList<QByteArray>{longest + "y", "\n" + longest, "\n"} << QList<QByteArray>{longest + "\n"};
+        << QList<QByteArray>{longest + "y", "\n" + longest, "\n"} << QList<QByteArray>{longest + "\n"} << QByteArray();
 }
 
 void tst_line_buffer::linesFromReads()
 {
     QFETCH(QList<QByteArray>, reads);
     QFETCH(QList<QByteArray>, lines);
+    QFETCH(QByteArray, last);
 
     line_buffer buffer;
     QList<QByteArray> taken;
@@ -65,6 +73,9 @@ void tst_line_buffer::linesFromReads()
         taken += takeAll(buffer);
     }
     QCOMPARE(taken, lines);
+    QByteArray rest;
+    QCOMPARE(buffer.takeLast(&rest), !last.isEmpty());
+    QCOMPARE(rest, last);
 }
 
 // One read of 4 MiB of short lines: taking them one by one from the front
