@@ -11,8 +11,8 @@
 
 #include "app/control_index.h"
 #include "app/enable_rules.h"
-#include "app/member_records.h"
 #include "link/line_buffer.h"
+#include "model/member_records.h"
 
 class QLabel;
 class QLineEdit;

@@ -9,31 +9,13 @@
 
 #include "app/blocked_write.h"
 #include "app/kr40t_config.h"
+#include "model/name_text.h"
 
 sending_family sendingFamily(const char *pattern, const char *body)
 {
     QRegularExpression expression(QString::fromLatin1(pattern));
     expression.optimize();
     return {expression, body};
-}
-
-QString commandName(const QString &name)
-{
-    QString text;
-    text.reserve(name.size());
-    for (const QChar c : name) {
-        const ushort code = c.unicode();
-        if (code == '"' || code == '[' || code == ']' || code < 0x20 || code == 0x7f)
-            continue;
-        text += c;
-    }
-    return text;
-}
-
-QString memberCaption(const QString &name)
-{
-    QString caption = name;
-    return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 QString kr40t_config::senderIndex(const QRegularExpression &pattern) const

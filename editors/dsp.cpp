@@ -5,12 +5,13 @@
 #include <QSlider>
 #include <iterator>
 
+#include "app/band_row.h"
 #include "app/blocked_write.h"
 #include "app/control_names.h"
 #include "app/kr40t_config.h"
-#include "editors/band_row.h"
 #include "editors/change_frame.h"
 #include "graph/filter_graph.h"
+#include "model/band_rules.h"
 #include "ui_kr40t_config.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "editors/address_fields.h"
 #include "editors/change_frame.h"
 #include "editors/group_commands.h"
+#include "model/name_text.h"
 #include "ui_kr40t_config.h"
 
 void kr40t_config::listViewGroupChange(QModelIndex current)

@@ -11,6 +11,7 @@
 #include "app/kr40t_config.h"
 #include "editors/change_frame.h"
 #include "editors/member_entry.h"
+#include "model/name_text.h"
 #include "ui_kr40t_config.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QGraphicsScene>
 #include <QVector>
 
-#include "app/member_records.h"
+#include "model/member_records.h"
 
 class QGraphicsLineItem;
 class QGraphicsView;

@@ -1,4 +1,5 @@
-#include "editors/band_row.h"
+#include "app/band_row.h"
+#include "model/band_rules.h"
 #include "protocol/reply_handlers.h"
 #include "protocol/reply_target.h"
 

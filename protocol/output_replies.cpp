@@ -2,7 +2,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "editors/change_frame.h"
+#include "model/name_text.h"
 #include "protocol/reply_handlers.h"
 #include "protocol/reply_target.h"
 

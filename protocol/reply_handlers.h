@@ -4,7 +4,7 @@
 #include <QRegularExpressionMatch>
 #include <functional>
 
-#include "app/member_records.h"
+#include "model/member_records.h"
 
 class reply_target;
 

@@ -6,7 +6,7 @@
 #include <QListView>
 
 #include "graph/filter_graph.h"
-#include "link/whole_characters.h"
+#include "model/whole_characters.h"
 #include "ui_kr40t_config.h"
 
 namespace {

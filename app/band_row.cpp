@@ -1,11 +1,11 @@
-#include "editors/band_row.h"
+#include "app/band_row.h"
 
 #include <QComboBox>
 #include <QSlider>
 #include <QSpinBox>
-#include <cmath>
 
 #include "app/blocked_write.h"
+#include "model/band_rules.h"
 #include "app/control_names.h"
 
 namespace {
@@ -22,31 +22,6 @@ struct shown_number {
     bool used;
     int value;
 };
-}
-
-bool bandUsesFrequency(quint8 type)
-{
-    return type != filter_band::Bypass;
-}
-
-bool bandUsesLevel(quint8 type)
-{
-    return type == filter_band::HighShelf || type == filter_band::LowShelf || type == filter_band::Parametric;
-}
-
-int roundedFrequencyPosition(int frequency)
-{
-    return int(std::lround(1000 * std::log10(frequency)));
-}
-
-int truncatedFrequencyPosition(int frequency)
-{
-    return int(1000 * std::log10(frequency));
-}
-
-int frequencyAtPosition(int position)
-{
-    return int(std::lround(std::pow(10.0, position / 1000.0)));
 }
 
 void showBandRow(const control_lookup &find, int band, const filter_band &record)
