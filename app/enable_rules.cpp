@@ -9,6 +9,7 @@
 
 #include "app/control_index.h"
 #include "app/control_names.h"
+#include "model/unit_sizes.h"
 
 namespace {
 // Ticking an odd output's stereo box hands the pair to it: the even partner's
@@ -61,7 +62,7 @@ void enable_rules::build(const control_index &controls)
     byBox.clear();
     const QVector<QSpinBox *> outputSpinBoxes = controls.family<QSpinBox>(QStringLiteral("spinBoxOutput"));
     const QVector<QCheckBox *> outputBoxes = controls.family<QCheckBox>(QStringLiteral("checkBoxOutput"));
-    for (int n = 1; n <= 15; n += 2) {
+    for (int n = 1; n < outputCount; n += 2) {
         auto *stereo = controls.find<QCheckBox>(controlName("checkBoxOutput", n, "Stereo"));
         if (!stereo)
             continue;
@@ -77,14 +78,14 @@ void enable_rules::build(const control_index &controls)
         addMatching(r.offWhileTicked, outputBoxes,
                     QRegularExpression(QStringLiteral("checkBoxOutput") + QString::number(partner)));
     }
-    for (int n = 1; n <= 16; ++n) {
+    for (int n = 1; n <= outputCount; ++n) {
         const int odd = n % 2 == 1 ? n : n - 1;
         auto *stereo = controls.find<QCheckBox>(controlName("checkBoxOutput", odd, "Stereo"));
         auto *balance = controls.find<QSpinBox>(controlName("spinBoxOutputBal_", n));
         if (stereo && balance)
             ruleOf(stereo).onWhileTicked << balance;
     }
-    for (int n = 1; n <= 19; n += 2) {
+    for (int n = 1; n < sourceCount; n += 2) {
         auto *stereo = controls.find<QCheckBox>(controlName("checkBoxInputStereo_", n));
         if (!stereo)
             continue;
@@ -92,7 +93,7 @@ void enable_rules::build(const control_index &controls)
         for (const char *name : sourcePartnerNames)
             addExisting(r.offWhileTicked, controls.find<QWidget>(named(name, n + 1)));
     }
-    for (int n = 1; n <= 16; ++n) {
+    for (int n = 1; n <= outputCount; ++n) {
         auto *bypass = controls.find<QCheckBox>(controlName("checkBoxSceneBypass_", n));
         if (!bypass)
             continue;
@@ -100,7 +101,7 @@ void enable_rules::build(const control_index &controls)
         for (const char *name : sceneRowNames)
             addExisting(r.offWhileTicked, controls.find<QWidget>(named(name, n)));
     }
-    for (int n = 1; n <= 16; ++n) {
+    for (int n = 1; n <= outputCount; ++n) {
         auto *bypass = controls.find<QCheckBox>(controlName("checkBoxOverrideBypass_", n));
         QVector<QWidget *> row;
         for (const char *name : overrideRowNames)

@@ -16,6 +16,7 @@
 #include "link/console.h"
 #include "link/serial_dialog.h"
 #include "link/telnet_dialog.h"
+#include "model/unit_sizes.h"
 #include "ui_kr40t_config.h"
 
 namespace {
@@ -122,15 +123,15 @@ void kr40t_config::wireMenuAndMode()
 
 void kr40t_config::setUpZoneLists()
 {
-    sourceModel.setStringList(numberedNames(QStringLiteral("Source "), 1, 20));
-    zoneModel.setStringList(numberedNames(QStringLiteral("Zone "), 1, 16));
+    sourceModel.setStringList(numberedNames(QStringLiteral("Source "), 1, sourceCount));
+    zoneModel.setStringList(numberedNames(QStringLiteral("Zone "), 1, zoneCount));
     attachModel(ui->listViewGroupZone, &zoneModel);
 }
 
 void kr40t_config::wireOutputZones()
 {
     const handler_wiring wiring{controls, this};
-    for (int n = 1; n <= 16; ++n)
+    for (int n = 1; n <= outputCount; ++n)
         wiring.modelCombo(controlName("comboBoxOutput", n, "Zone"), zoneModel, n - 1,
                           SLOT(comboBoxOutputZoneChange(int)));
 }
@@ -139,7 +140,7 @@ void kr40t_config::wireOutputZones()
 void kr40t_config::wireNumberedRows()
 {
     const handler_wiring wiring{controls, this};
-    for (int n = 1; n <= 16; ++n) {
+    for (int n = 1; n <= outputCount; ++n) {
         wiring.control<QSpinBox>(controlName("spinBoxOutputBal_", n), SLOT(spinBoxOutputBalChange(int)));
         wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Stereo"), SLOT(checkBoxOutputStereoChange(bool)));
         wiring.nameField(controlName("lineEditOutput", n, "Name"), SLOT(lineEditOutputNameChange()),
@@ -183,7 +184,7 @@ void kr40t_config::wireNumberedRows()
 void kr40t_config::wireSources()
 {
     const handler_wiring wiring{controls, this};
-    for (int n = 1; n <= 20; ++n) {
+    for (int n = 1; n <= sourceCount; ++n) {
         wiring.nameField(controlName("lineEditInput", n, "Name"), SLOT(lineEditInputNameChange()),
                          SLOT(lineEditInputNameChangeFlag()), inputNameEdited[n - 1]);
         wiring.control<QSpinBox>(controlName("spinBoxInputGain_", n), SLOT(spinBoxInputGainChange(int)));
@@ -194,7 +195,7 @@ void kr40t_config::wireSources()
 
 void kr40t_config::wireGroups()
 {
-    groupModel.setStringList(numberedNames(QStringLiteral("Group "), 1, 10));
+    groupModel.setStringList(numberedNames(QStringLiteral("Group "), 1, groupCount));
     groupMasks.fill(0);
     attachModel(ui->listViewGroup, &groupModel);
     ui->listViewGroup->setItemDelegate(new name_length_delegate(ui->listViewGroup));
@@ -277,7 +278,7 @@ void kr40t_config::wireScenes()
 {
     for (auto &scene : sceneTable)
         scene.fill(scene_entry());
-    sceneModel.setStringList(numberedNames(QStringLiteral("Scene "), 1, 10));
+    sceneModel.setStringList(numberedNames(QStringLiteral("Scene "), 1, sceneCount));
     attachModel(ui->listViewScene, &sceneModel);
     ui->listViewScene->setItemDelegate(new name_length_delegate(ui->listViewScene));
     wireSelection(ui->listViewScene, this, SLOT(listViewSceneChange(QModelIndex)));
@@ -289,10 +290,10 @@ void kr40t_config::wireOverrides()
     const handler_wiring wiring{controls, this};
     for (auto &override : overrideTable)
         override.fill(override_entry());
-    const QStringList overrideNames = numberedNames(QStringLiteral("Audio Override "), 1, 10)
-        + numberedNames(QStringLiteral("Flexport Override "), 1, 4);
-    const QStringList priorities = numberedNames(QString(), 1, 14);
-    for (int n = 1; n <= 14; ++n) {
+    const QStringList overrideNames = numberedNames(QStringLiteral("Audio Override "), 1, audioOverrideCount)
+        + numberedNames(QStringLiteral("Flexport Override "), 1, flexportOverrideCount);
+    const QStringList priorities = numberedNames(QString(), 1, overrideCount);
+    for (int n = 1; n <= overrideCount; ++n) {
         if (auto *priority = controls.find<QComboBox>(controlName("comboBoxOverridePriority_", n))) {
             priority->addItems(priorities);
             priority->setCurrentIndex(n - 1);
@@ -302,10 +303,10 @@ void kr40t_config::wireOverrides()
     overrideModel.setStringList(overrideNames);
     attachModel(ui->listViewOverride, &overrideModel);
     wireSelection(ui->listViewOverride, this, SLOT(listViewOverrideChange(QModelIndex)));
-    for (int n = 1; n <= 10; ++n)
+    for (int n = 1; n <= audioOverrideCount; ++n)
         wiring.modelCombo(controlName("comboBoxOverrideInput_", n), sourceModel, n % 2 == 1 ? 0 : 2,
                           SLOT(comboBoxOverrideInputChange(int)));
-    for (int n = 1; n <= 16; ++n) {
+    for (int n = 1; n <= outputCount; ++n) {
         wiring.control<QCheckBox>(controlName("checkBoxOverrideBypass_", n), SLOT(checkBoxOverrideBypassChange(bool)));
         wiring.control<QSpinBox>(controlName("spinBoxOverrideVol_", n), SLOT(spinBoxOverrideVolChange(int)));
         wiring.control<QSlider>(controlName("horizontalSliderOverrideVol_", n), SLOT(sliderOverrideVolChange(int)));
@@ -340,9 +341,9 @@ void kr40t_config::createFilterGraph()
     ui->graphicsView->installEventFilter(this);
 
     for (auto &output : filterTable)
-        for (int band = 0; band < 7; ++band)
+        for (int band = 0; band < bandCount; ++band)
             output[band] = defaultFilterBand(band);
-    for (int band = 0; band < 7; ++band)
+    for (int band = 0; band < bandCount; ++band)
         graph->setFilter(band, filterTable[0][band]);
     graph->updateResponse();
 }
@@ -353,7 +354,7 @@ void kr40t_config::wireFilterBands()
     const QStringList filterTypes{QStringLiteral("Bypass"),     QStringLiteral("High Pass"),
                                   QStringLiteral("High Shelf"), QStringLiteral("Low Pass"),
                                   QStringLiteral("Low Shelf"),  QStringLiteral("Parametric")};
-    for (int band = 1; band <= 7; ++band) {
+    for (int band = 1; band <= bandCount; ++band) {
         if (auto *type = controls.find<QComboBox>(controlName("comboBoxDSPFilterType_", band))) {
             type->addItems(filterTypes);
             type->setCurrentIndex(defaultFilterBand(band - 1).type);
@@ -368,7 +369,7 @@ void kr40t_config::wireFilterBands()
 
 void kr40t_config::wireFilterOutputs()
 {
-    filterOutputModel.setStringList(numberedNames(QStringLiteral("Out "), 1, 16));
+    filterOutputModel.setStringList(numberedNames(QStringLiteral("Out "), 1, outputCount));
     attachModel(ui->listViewDSPOutput, &filterOutputModel);
     wireSelection(ui->listViewDSPOutput, this, SLOT(listViewDSPOutputChange(QModelIndex)));
 }

@@ -12,6 +12,7 @@
 #include "editors/change_frame.h"
 #include "graph/filter_graph.h"
 #include "model/band_rules.h"
+#include "model/unit_sizes.h"
 #include "ui_kr40t_config.h"
 
 namespace {
@@ -28,7 +29,7 @@ const char *const typeLetters[] = {"BYPASS", "HP", "HS", "LP", "LS", "P"};
 // The bands in the order a reset sends them (0-based).
 const int resetOrder[] = {0, 2, 1, 3, 4, 5, 6};
 
-using output_bands = std::array<filter_band, 7>;
+using output_bands = std::array<filter_band, bandCount>;
 
 // O<output>B<band><letters>[<level>][F<frequency>]
 QString bandCommand(int output, const QString &band, const filter_band &record)
@@ -44,10 +45,10 @@ QString bandCommand(int output, const QString &band, const filter_band &record)
 
 // The record a band's controls edit: the band of the selected output; null
 // when no output row is current.
-filter_band *editedBand(std::array<output_bands, 16> &table, int row, const QString &band)
+filter_band *editedBand(std::array<output_bands, outputCount> &table, int row, const QString &band)
 {
     const int b = band.toInt();
-    if (row < 0 || row >= int(table.size()) || b < 1 || b > 7)
+    if (row < 0 || row >= int(table.size()) || b < 1 || b > bandCount)
         return nullptr;
     return &table[row][b - 1];
 }
@@ -66,7 +67,7 @@ control_lookup lookupIn(const control_index &controls)
 void showBandRows(const control_index &controls, const output_bands &bands)
 {
     const control_lookup find = lookupIn(controls);
-    for (int b = 0; b < 7; ++b)
+    for (int b = 0; b < bandCount; ++b)
         showBandRow(find, b + 1, bands[b]);
 }
 }
@@ -79,7 +80,7 @@ void kr40t_config::listViewDSPOutputChange(QModelIndex current)
     if (row < 0 || row >= int(filterTable.size()))
         return;
     showBandRows(controls, filterTable[row]);
-    for (int b = 0; b < 7; ++b)
+    for (int b = 0; b < bandCount; ++b)
         graph->setFilter(b, filterTable[row][b]);
     graph->updateResponse();
 }

@@ -11,6 +11,7 @@
 #include "editors/change_frame.h"
 #include "editors/group_commands.h"
 #include "model/name_text.h"
+#include "model/unit_sizes.h"
 #include "ui_kr40t_config.h"
 
 void kr40t_config::listViewGroupChange(QModelIndex current)
@@ -18,7 +19,7 @@ void kr40t_config::listViewGroupChange(QModelIndex current)
     const int group = current.row();
     if (!isGroupRow(group))
         return;
-    for (int n = 1; n <= 16; ++n) {
+    for (int n = 1; n <= outputCount; ++n) {
         const bool member = groupMasks[group] & (1u << (n - 1));
         setCheckedBlocked(controls.find<QCheckBox>(controlName("checkBoxGroupOutput", n)), member);
     }
@@ -38,7 +39,7 @@ void kr40t_config::checkBoxGroupOutputChange(bool checked)
     const QString output = senderIndex(memberPattern);
     const int n = output.toInt();
     const int group = currentRow(ui->listViewGroup);
-    if (n < 1 || n > 16 || !isGroupRow(group))
+    if (n < 1 || n > outputCount || !isGroupRow(group))
         return;
     const quint32 bit = 1u << (n - 1);
     groupMasks[group] = checked ? groupMasks[group] | bit : groupMasks[group] & ~bit;

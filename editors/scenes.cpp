@@ -12,6 +12,7 @@
 #include "editors/change_frame.h"
 #include "editors/member_entry.h"
 #include "model/name_text.h"
+#include "model/unit_sizes.h"
 #include "ui_kr40t_config.h"
 
 namespace {
@@ -47,7 +48,7 @@ void kr40t_config::listViewSceneChange(QModelIndex current)
     const int scene = current.row();
     if (scene < 0 || scene >= int(sceneTable.size()))
         return;
-    for (int n = 1; n <= 16; ++n) {
+    for (int n = 1; n <= outputCount; ++n) {
         const scene_entry &entry = sceneTable[scene][n - 1];
         const QString bypassName = controlName("checkBoxSceneBypass_", n);
         setCheckedBlocked(controls.find<QCheckBox>(bypassName), entry.bypass);

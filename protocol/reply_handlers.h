@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "model/member_records.h"
+#include "model/unit_sizes.h"
 
 class reply_target;
 
@@ -32,10 +33,10 @@ inline QString numberedName(const char *nameTemplate, const QString &number)
 using reply_handler = std::function<void(reply_target &, const reply_fields &)>;
 
 // Item index of the source combo boxes for a reply's source number: a number
-// past 20 names a stereo pair, shown as the pair's odd source.
+// past the sources names a stereo pair, shown as the pair's odd source.
 inline int sourceIndex(int sourceNumber)
 {
-    return sourceNumber <= 20 ? sourceNumber - 1 : 2 * sourceNumber - 42;
+    return sourceNumber <= sourceCount ? sourceNumber - 1 : 2 * (sourceNumber - sourceCount - 1);
 }
 
 // Handlers that only write one control. `nameTemplate` holds %1 where field 1's
