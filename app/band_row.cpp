@@ -6,7 +6,7 @@
 
 #include "app/blocked_write.h"
 #include "model/band_rules.h"
-#include "app/control_names.h"
+#include "model/numbered_name.h"
 
 namespace {
 void writeNumberBlocked(QObject *control, int value)
@@ -18,7 +18,7 @@ void writeNumberBlocked(QObject *control, int value)
 }
 
 struct shown_number {
-    const char *prefix;
+    const char *nameTemplate;
     bool used;
     int value;
 };
@@ -26,7 +26,7 @@ struct shown_number {
 
 void showBandRow(const control_lookup &find, int band, const filter_band &record)
 {
-    writeBlocked(qobject_cast<QComboBox *>(find(controlName("comboBoxDSPFilterType_", band))),
+    writeBlocked(qobject_cast<QComboBox *>(find(numberedName("comboBoxDSPFilterType_%1", band))),
                  [&record](QComboBox *c) { c->setCurrentIndex(record.type); });
 
     const bool frequencyUsed = bandUsesFrequency(record.type);
@@ -34,13 +34,13 @@ void showBandRow(const control_lookup &find, int band, const filter_band &record
     const int frequency = frequencyUsed ? record.frequency : 1000;
     const int level = levelUsed ? record.level : 0;
     const shown_number numbers[] = {
-        {"spinBoxDSPFilterFreq_", frequencyUsed, frequency},
-        {"horizontalSliderDSPFreq_", frequencyUsed, roundedFrequencyPosition(frequency)},
-        {"spinBoxDSPLevel_", levelUsed, level},
-        {"horizontalSliderDSPLevel_", levelUsed, level},
+        {"spinBoxDSPFilterFreq_%1", frequencyUsed, frequency},
+        {"horizontalSliderDSPFreq_%1", frequencyUsed, roundedFrequencyPosition(frequency)},
+        {"spinBoxDSPLevel_%1", levelUsed, level},
+        {"horizontalSliderDSPLevel_%1", levelUsed, level},
     };
     for (const shown_number &number : numbers) {
-        auto *control = qobject_cast<QWidget *>(find(controlName(number.prefix, band)));
+        auto *control = qobject_cast<QWidget *>(find(numberedName(number.nameTemplate, band)));
         if (!control)
             continue;
         control->setEnabled(number.used);

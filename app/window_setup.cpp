@@ -9,13 +9,13 @@
 #include <QTcpSocket>
 
 #include "app/blocked_write.h"
-#include "app/control_names.h"
 #include "editors/address_fields.h"
 #include "editors/name_length_delegate.h"
 #include "graph/filter_graph.h"
 #include "link/console.h"
 #include "link/serial_dialog.h"
 #include "link/telnet_dialog.h"
+#include "model/numbered_name.h"
 #include "model/unit_sizes.h"
 #include "ui_kr40t_config.h"
 
@@ -132,7 +132,7 @@ void kr40t_config::wireOutputZones()
 {
     const handler_wiring wiring{controls, this};
     for (int n = 1; n <= outputCount; ++n)
-        wiring.modelCombo(controlName("comboBoxOutput", n, "Zone"), zoneModel, n - 1,
+        wiring.modelCombo(numberedName("comboBoxOutput%1Zone", n), zoneModel, n - 1,
                           SLOT(comboBoxOutputZoneChange(int)));
 }
 
@@ -141,43 +141,43 @@ void kr40t_config::wireNumberedRows()
 {
     const handler_wiring wiring{controls, this};
     for (int n = 1; n <= outputCount; ++n) {
-        wiring.control<QSpinBox>(controlName("spinBoxOutputBal_", n), SLOT(spinBoxOutputBalChange(int)));
-        wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Stereo"), SLOT(checkBoxOutputStereoChange(bool)));
-        wiring.nameField(controlName("lineEditOutput", n, "Name"), SLOT(lineEditOutputNameChange()),
+        wiring.control<QSpinBox>(numberedName("spinBoxOutputBal_%1", n), SLOT(spinBoxOutputBalChange(int)));
+        wiring.control<QCheckBox>(numberedName("checkBoxOutput%1Stereo", n), SLOT(checkBoxOutputStereoChange(bool)));
+        wiring.nameField(numberedName("lineEditOutput%1Name", n), SLOT(lineEditOutputNameChange()),
                          SLOT(lineEditOutputNameChangeFlag()), outputNameEdited[n - 1]);
-        wiring.modelCombo(controlName("comboBoxOutputInput_", n), sourceModel, n - 1,
+        wiring.modelCombo(numberedName("comboBoxOutputInput_%1", n), sourceModel, n - 1,
                           SLOT(comboBoxOutputInputChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxOutputMaxVol_", n), SLOT(spinBoxOutputMaxVolChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxOutputPOVMin_", n), SLOT(spinBoxOutputPOVMinChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxOutputPOVMax_", n), SLOT(spinBoxOutputPOVMaxChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxOutputBass_", n), SLOT(spinBoxOutputBassChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxOutputTreb_", n), SLOT(spinBoxOutputTrebChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxOutputVol_", n), SLOT(spinBoxOutputVolChange(int)));
-        wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Loudness"),
+        wiring.control<QSpinBox>(numberedName("spinBoxOutputMaxVol_%1", n), SLOT(spinBoxOutputMaxVolChange(int)));
+        wiring.control<QSpinBox>(numberedName("spinBoxOutputPOVMin_%1", n), SLOT(spinBoxOutputPOVMinChange(int)));
+        wiring.control<QSpinBox>(numberedName("spinBoxOutputPOVMax_%1", n), SLOT(spinBoxOutputPOVMaxChange(int)));
+        wiring.control<QSpinBox>(numberedName("spinBoxOutputBass_%1", n), SLOT(spinBoxOutputBassChange(int)));
+        wiring.control<QSpinBox>(numberedName("spinBoxOutputTreb_%1", n), SLOT(spinBoxOutputTrebChange(int)));
+        wiring.control<QSpinBox>(numberedName("spinBoxOutputVol_%1", n), SLOT(spinBoxOutputVolChange(int)));
+        wiring.control<QCheckBox>(numberedName("checkBoxOutput%1Loudness", n),
                                   SLOT(checkBoxOutputLoudnessChange(bool)));
-        wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Mute"), SLOT(checkBoxOutputMuteChange(bool)));
-        wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Power"), SLOT(checkBoxOutputPowerChange(bool)));
-        wiring.nameField(controlName("lineEditZone", n, "Name"), SLOT(lineEditZoneNameChange()),
+        wiring.control<QCheckBox>(numberedName("checkBoxOutput%1Mute", n), SLOT(checkBoxOutputMuteChange(bool)));
+        wiring.control<QCheckBox>(numberedName("checkBoxOutput%1Power", n), SLOT(checkBoxOutputPowerChange(bool)));
+        wiring.nameField(numberedName("lineEditZone%1Name", n), SLOT(lineEditZoneNameChange()),
                          SLOT(lineEditZoneNameChangeFlag()), zoneNameEdited[n - 1]);
-        wiring.control<QSpinBox>(controlName("spinBoxZoneMaxVol_", n), SLOT(spinBoxZoneMaxVolChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxZonePOVMin_", n), SLOT(spinBoxZonePOVMinChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxZonePOVMax_", n), SLOT(spinBoxZonePOVMaxChange(int)));
-        wiring.modelCombo(controlName("comboBoxZoneInput_", n), sourceModel, n - 1, SLOT(comboBoxZoneInputChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxZoneBass_", n), SLOT(spinBoxZoneBassChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxZoneTreb_", n), SLOT(spinBoxZoneTrebChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxZoneVol_", n), SLOT(spinBoxZoneVolChange(int)));
-        wiring.control<QCheckBox>(controlName("checkBoxZone", n, "Loudness"), SLOT(checkBoxZoneLoudnessChange(bool)));
-        wiring.control<QCheckBox>(controlName("checkBoxZone", n, "Mute"), SLOT(checkBoxZoneMuteChange(bool)));
-        wiring.control<QCheckBox>(controlName("checkBoxGroupOutput", n), SLOT(checkBoxGroupOutputChange(bool)));
-        wiring.control<QCheckBox>(controlName("checkBoxSceneBypass_", n), SLOT(checkBoxSceneBypassChange(bool)));
-        wiring.control<QCheckBox>(controlName("checkBoxSceneMute_", n), SLOT(checkBoxSceneMuteChange(bool)));
-        wiring.control<QCheckBox>(controlName("checkBoxScenePower_", n), SLOT(checkBoxScenePowerChange(bool)));
-        if (auto *sceneInput = controls.find<QComboBox>(controlName("comboBoxSceneInput_", n))) {
+        wiring.control<QSpinBox>(numberedName("spinBoxZoneMaxVol_%1", n), SLOT(spinBoxZoneMaxVolChange(int)));
+        wiring.control<QSpinBox>(numberedName("spinBoxZonePOVMin_%1", n), SLOT(spinBoxZonePOVMinChange(int)));
+        wiring.control<QSpinBox>(numberedName("spinBoxZonePOVMax_%1", n), SLOT(spinBoxZonePOVMaxChange(int)));
+        wiring.modelCombo(numberedName("comboBoxZoneInput_%1", n), sourceModel, n - 1, SLOT(comboBoxZoneInputChange(int)));
+        wiring.control<QSpinBox>(numberedName("spinBoxZoneBass_%1", n), SLOT(spinBoxZoneBassChange(int)));
+        wiring.control<QSpinBox>(numberedName("spinBoxZoneTreb_%1", n), SLOT(spinBoxZoneTrebChange(int)));
+        wiring.control<QSpinBox>(numberedName("spinBoxZoneVol_%1", n), SLOT(spinBoxZoneVolChange(int)));
+        wiring.control<QCheckBox>(numberedName("checkBoxZone%1Loudness", n), SLOT(checkBoxZoneLoudnessChange(bool)));
+        wiring.control<QCheckBox>(numberedName("checkBoxZone%1Mute", n), SLOT(checkBoxZoneMuteChange(bool)));
+        wiring.control<QCheckBox>(numberedName("checkBoxGroupOutput%1", n), SLOT(checkBoxGroupOutputChange(bool)));
+        wiring.control<QCheckBox>(numberedName("checkBoxSceneBypass_%1", n), SLOT(checkBoxSceneBypassChange(bool)));
+        wiring.control<QCheckBox>(numberedName("checkBoxSceneMute_%1", n), SLOT(checkBoxSceneMuteChange(bool)));
+        wiring.control<QCheckBox>(numberedName("checkBoxScenePower_%1", n), SLOT(checkBoxScenePowerChange(bool)));
+        if (auto *sceneInput = controls.find<QComboBox>(numberedName("comboBoxSceneInput_%1", n))) {
             sceneInput->setModel(&sourceModel);
             connect(sceneInput, SIGNAL(currentIndexChanged(int)), this, SLOT(comboBoxSceneInputChange(int)));
         }
-        wiring.control<QSpinBox>(controlName("spinBoxSceneVol_", n), SLOT(spinBoxSceneVolChange(int)));
-        wiring.control<QSlider>(controlName("horizontalSliderSceneVol_", n), SLOT(sliderSceneVolChange(int)));
+        wiring.control<QSpinBox>(numberedName("spinBoxSceneVol_%1", n), SLOT(spinBoxSceneVolChange(int)));
+        wiring.control<QSlider>(numberedName("horizontalSliderSceneVol_%1", n), SLOT(sliderSceneVolChange(int)));
     }
 }
 
@@ -185,11 +185,11 @@ void kr40t_config::wireSources()
 {
     const handler_wiring wiring{controls, this};
     for (int n = 1; n <= sourceCount; ++n) {
-        wiring.nameField(controlName("lineEditInput", n, "Name"), SLOT(lineEditInputNameChange()),
+        wiring.nameField(numberedName("lineEditInput%1Name", n), SLOT(lineEditInputNameChange()),
                          SLOT(lineEditInputNameChangeFlag()), inputNameEdited[n - 1]);
-        wiring.control<QSpinBox>(controlName("spinBoxInputGain_", n), SLOT(spinBoxInputGainChange(int)));
-        wiring.control<QSlider>(controlName("horizontalSliderInputGain_", n), SLOT(sliderInputGainChange(int)));
-        wiring.control<QCheckBox>(controlName("checkBoxInputStereo_", n), SLOT(checkBoxInputStereoChange(bool)));
+        wiring.control<QSpinBox>(numberedName("spinBoxInputGain_%1", n), SLOT(spinBoxInputGainChange(int)));
+        wiring.control<QSlider>(numberedName("horizontalSliderInputGain_%1", n), SLOT(sliderInputGainChange(int)));
+        wiring.control<QCheckBox>(numberedName("checkBoxInputStereo_%1", n), SLOT(checkBoxInputStereoChange(bool)));
     }
 }
 
@@ -294,7 +294,7 @@ void kr40t_config::wireOverrides()
         + numberedNames(QStringLiteral("Flexport Override "), 1, flexportOverrideCount);
     const QStringList priorities = numberedNames(QString(), 1, overrideCount);
     for (int n = 1; n <= overrideCount; ++n) {
-        if (auto *priority = controls.find<QComboBox>(controlName("comboBoxOverridePriority_", n))) {
+        if (auto *priority = controls.find<QComboBox>(numberedName("comboBoxOverridePriority_%1", n))) {
             priority->addItems(priorities);
             priority->setCurrentIndex(n - 1);
             connect(priority, SIGNAL(currentIndexChanged(int)), this, SLOT(comboBoxOverridePriorityChange(int)));
@@ -304,12 +304,12 @@ void kr40t_config::wireOverrides()
     attachModel(ui->listViewOverride, &overrideModel);
     wireSelection(ui->listViewOverride, this, SLOT(listViewOverrideChange(QModelIndex)));
     for (int n = 1; n <= audioOverrideCount; ++n)
-        wiring.modelCombo(controlName("comboBoxOverrideInput_", n), sourceModel, n % 2 == 1 ? 0 : 2,
+        wiring.modelCombo(numberedName("comboBoxOverrideInput_%1", n), sourceModel, n % 2 == 1 ? 0 : 2,
                           SLOT(comboBoxOverrideInputChange(int)));
     for (int n = 1; n <= outputCount; ++n) {
-        wiring.control<QCheckBox>(controlName("checkBoxOverrideBypass_", n), SLOT(checkBoxOverrideBypassChange(bool)));
-        wiring.control<QSpinBox>(controlName("spinBoxOverrideVol_", n), SLOT(spinBoxOverrideVolChange(int)));
-        wiring.control<QSlider>(controlName("horizontalSliderOverrideVol_", n), SLOT(sliderOverrideVolChange(int)));
+        wiring.control<QCheckBox>(numberedName("checkBoxOverrideBypass_%1", n), SLOT(checkBoxOverrideBypassChange(bool)));
+        wiring.control<QSpinBox>(numberedName("spinBoxOverrideVol_%1", n), SLOT(spinBoxOverrideVolChange(int)));
+        wiring.control<QSlider>(numberedName("horizontalSliderOverrideVol_%1", n), SLOT(sliderOverrideVolChange(int)));
     }
 }
 
@@ -355,15 +355,15 @@ void kr40t_config::wireFilterBands()
                                   QStringLiteral("High Shelf"), QStringLiteral("Low Pass"),
                                   QStringLiteral("Low Shelf"),  QStringLiteral("Parametric")};
     for (int band = 1; band <= bandCount; ++band) {
-        if (auto *type = controls.find<QComboBox>(controlName("comboBoxDSPFilterType_", band))) {
+        if (auto *type = controls.find<QComboBox>(numberedName("comboBoxDSPFilterType_%1", band))) {
             type->addItems(filterTypes);
             type->setCurrentIndex(defaultFilterBand(band - 1).type);
             connect(type, SIGNAL(currentIndexChanged(int)), this, SLOT(comboBoxDSPFilterTypeChange(int)));
         }
-        wiring.control<QSpinBox>(controlName("spinBoxDSPFilterFreq_", band), SLOT(spinBoxDSPFilterFreqChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxDSPLevel_", band), SLOT(spinBoxDSPFilterLevelChange(int)));
-        wiring.control<QSlider>(controlName("horizontalSliderDSPFreq_", band), SLOT(sliderDSPFreqChange(int)));
-        wiring.control<QSlider>(controlName("horizontalSliderDSPLevel_", band), SLOT(sliderDSPLevelChange(int)));
+        wiring.control<QSpinBox>(numberedName("spinBoxDSPFilterFreq_%1", band), SLOT(spinBoxDSPFilterFreqChange(int)));
+        wiring.control<QSpinBox>(numberedName("spinBoxDSPLevel_%1", band), SLOT(spinBoxDSPFilterLevelChange(int)));
+        wiring.control<QSlider>(numberedName("horizontalSliderDSPFreq_%1", band), SLOT(sliderDSPFreqChange(int)));
+        wiring.control<QSlider>(numberedName("horizontalSliderDSPLevel_%1", band), SLOT(sliderDSPLevelChange(int)));
     }
 }
 

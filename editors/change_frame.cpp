@@ -10,12 +10,21 @@
 #include "app/blocked_write.h"
 #include "app/kr40t_config.h"
 #include "model/name_text.h"
+#include "model/numbered_name.h"
 
 sending_family sendingFamily(const char *pattern, const char *body)
 {
     QRegularExpression expression(QString::fromLatin1(pattern));
     expression.optimize();
     return {expression, body};
+}
+
+namespace {
+// The family's command body for the item of that index text, ending in the value.
+QString valueBody(const sending_family &family, const QString &index, int value)
+{
+    return QString::fromLatin1(family.body).arg(index) + QString::number(value);
+}
 }
 
 QString kr40t_config::senderIndex(const QRegularExpression &pattern) const
@@ -39,7 +48,7 @@ void kr40t_config::sendValue(const sending_family &family, int value)
 {
     const QString index = senderIndex(family.pattern);
     if (!index.isEmpty())
-        sendBody(QString::fromLatin1(family.body).arg(index) + QString::number(value));
+        sendBody(valueBody(family, index, value));
 }
 
 void kr40t_config::sendChecked(const sending_family &family, bool checked)
@@ -61,8 +70,8 @@ void kr40t_config::sendPairedValue(const sending_family &family, int value, cons
     const QString index = senderIndex(family.pattern);
     if (index.isEmpty())
         return;
-    sendBody(QString::fromLatin1(family.body).arg(index) + QString::number(value));
-    setValueBlocked(controls.find<QSlider>(QString::fromLatin1(sliderTemplate).arg(index)), value);
+    sendBody(valueBody(family, index, value));
+    setValueBlocked(controls.find<QSlider>(numberedName(sliderTemplate, index)), value);
 }
 
 // A slider moves its spin box with signals open, so the spin box's handler
@@ -72,7 +81,7 @@ void kr40t_config::followSlider(const QRegularExpression &sliderPattern, const c
     const QString index = senderIndex(sliderPattern);
     if (index.isEmpty())
         return;
-    if (auto *spinBox = controls.find<QSpinBox>(QString::fromLatin1(spinBoxTemplate).arg(index)))
+    if (auto *spinBox = controls.find<QSpinBox>(numberedName(spinBoxTemplate, index)))
         spinBox->setValue(value);
 }
 

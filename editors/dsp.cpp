@@ -7,11 +7,11 @@
 
 #include "app/band_row.h"
 #include "app/blocked_write.h"
-#include "app/control_names.h"
 #include "app/kr40t_config.h"
 #include "editors/change_frame.h"
 #include "graph/filter_graph.h"
 #include "model/band_rules.h"
+#include "model/numbered_name.h"
 #include "model/unit_sizes.h"
 #include "ui_kr40t_config.h"
 
@@ -152,7 +152,7 @@ void kr40t_config::on_pushButtonDSPReset_clicked()
         record = defaultFilterBand(b);
         graph->setFilter(b, record);
         showBandRow(lookupIn(controls), b + 1, record);
-        if (auto *type = controls.find<QComboBox>(controlName("comboBoxDSPFilterType_", b + 1)))
+        if (auto *type = controls.find<QComboBox>(numberedName("comboBoxDSPFilterType_%1", b + 1)))
             emit type->currentIndexChanged(int(record.type));
     }
     graph->updateResponse();

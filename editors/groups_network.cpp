@@ -5,12 +5,12 @@
 #include <QListView>
 
 #include "app/blocked_write.h"
-#include "app/control_names.h"
 #include "app/kr40t_config.h"
 #include "editors/address_fields.h"
 #include "editors/change_frame.h"
 #include "editors/group_commands.h"
 #include "model/name_text.h"
+#include "model/numbered_name.h"
 #include "model/unit_sizes.h"
 #include "ui_kr40t_config.h"
 
@@ -21,7 +21,7 @@ void kr40t_config::listViewGroupChange(QModelIndex current)
         return;
     for (int n = 1; n <= outputCount; ++n) {
         const bool member = groupMasks[group] & (1u << (n - 1));
-        setCheckedBlocked(controls.find<QCheckBox>(controlName("checkBoxGroupOutput", n)), member);
+        setCheckedBlocked(controls.find<QCheckBox>(numberedName("checkBoxGroupOutput%1", n)), member);
     }
 }
 

@@ -6,10 +6,10 @@
 #include <QSpinBox>
 
 #include "app/blocked_write.h"
-#include "app/control_names.h"
 #include "app/kr40t_config.h"
 #include "editors/change_frame.h"
 #include "editors/member_entry.h"
+#include "model/numbered_name.h"
 #include "model/unit_sizes.h"
 #include "ui_kr40t_config.h"
 
@@ -46,14 +46,14 @@ void kr40t_config::listViewOverrideChange(QModelIndex current)
     if (row < 0 || row >= int(overrideTable.size()))
         return;
     for (int n = 1; n <= outputCount; ++n) {
-        const QString bypassName = controlName("checkBoxOverrideBypass_", n);
+        const QString bypassName = numberedName("checkBoxOverrideBypass_%1", n);
         auto *bypass = controls.find<QCheckBox>(bypassName);
         if (!bypass)
             continue;
         const override_entry &entry = overrideTable[row][n - 1];
         setCheckedBlocked(bypass, entry.bypass);
-        setValueBlocked(controls.find<QSpinBox>(controlName("spinBoxOverrideVol_", n)), entry.volume);
-        setValueBlocked(controls.find<QSlider>(controlName("horizontalSliderOverrideVol_", n)), entry.volume);
+        setValueBlocked(controls.find<QSpinBox>(numberedName("spinBoxOverrideVol_%1", n)), entry.volume);
+        setValueBlocked(controls.find<QSlider>(numberedName("horizontalSliderOverrideVol_%1", n)), entry.volume);
         // The blocked bypass box ran no enable wiring: the row follows it here.
         enableRules.apply(bypassName, entry.bypass);
     }

@@ -7,11 +7,11 @@
 #include <QSpinBox>
 
 #include "app/blocked_write.h"
-#include "app/control_names.h"
 #include "app/kr40t_config.h"
 #include "editors/change_frame.h"
 #include "editors/member_entry.h"
 #include "model/name_text.h"
+#include "model/numbered_name.h"
 #include "model/unit_sizes.h"
 #include "ui_kr40t_config.h"
 
@@ -50,13 +50,13 @@ void kr40t_config::listViewSceneChange(QModelIndex current)
         return;
     for (int n = 1; n <= outputCount; ++n) {
         const scene_entry &entry = sceneTable[scene][n - 1];
-        const QString bypassName = controlName("checkBoxSceneBypass_", n);
+        const QString bypassName = numberedName("checkBoxSceneBypass_%1", n);
         setCheckedBlocked(controls.find<QCheckBox>(bypassName), entry.bypass);
-        setCheckedBlocked(controls.find<QCheckBox>(controlName("checkBoxSceneMute_", n)), entry.mute);
-        setCheckedBlocked(controls.find<QCheckBox>(controlName("checkBoxScenePower_", n)), entry.power);
-        setValueBlocked(controls.find<QSpinBox>(controlName("spinBoxSceneVol_", n)), entry.volume);
-        setValueBlocked(controls.find<QSlider>(controlName("horizontalSliderSceneVol_", n)), entry.volume);
-        writeBlocked(controls.find<QComboBox>(controlName("comboBoxSceneInput_", n)),
+        setCheckedBlocked(controls.find<QCheckBox>(numberedName("checkBoxSceneMute_%1", n)), entry.mute);
+        setCheckedBlocked(controls.find<QCheckBox>(numberedName("checkBoxScenePower_%1", n)), entry.power);
+        setValueBlocked(controls.find<QSpinBox>(numberedName("spinBoxSceneVol_%1", n)), entry.volume);
+        setValueBlocked(controls.find<QSlider>(numberedName("horizontalSliderSceneVol_%1", n)), entry.volume);
+        writeBlocked(controls.find<QComboBox>(numberedName("comboBoxSceneInput_%1", n)),
                      [&](QComboBox *combo) { combo->setCurrentIndex(entry.input); });
         // The blocked bypass box ran no enable wiring: the row follows it here.
         enableRules.apply(bypassName, entry.bypass);

@@ -50,7 +50,7 @@ void overridePriority(reply_target &t, const reply_fields &f)
 void flexportPriority(reply_target &t, const reply_fields &f)
 {
     // The flexport overrides' priority boxes follow the ten audio overrides'.
-    t.writeIndex(numberedName("comboBoxOverridePriority_%1", QString::number(f.number(1) + audioOverrideCount)), f.number(2) - 1);
+    t.writeIndex(numberedName("comboBoxOverridePriority_%1", f.number(1) + audioOverrideCount), f.number(2) - 1);
 }
 
 void overrideMemberAdd(reply_target &t, const reply_fields &f)

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "model/member_records.h"
+#include "model/numbered_name.h"
 #include "model/unit_sizes.h"
 
 class reply_target;
@@ -23,12 +24,6 @@ public:
 private:
     const QRegularExpressionMatch &m;
 };
-
-// Object name of a numbered control: `nameTemplate` with %1 replaced by the number's text.
-inline QString numberedName(const char *nameTemplate, const QString &number)
-{
-    return QString::fromLatin1(nameTemplate).arg(number);
-}
 
 using reply_handler = std::function<void(reply_target &, const reply_fields &)>;
 
