@@ -105,7 +105,7 @@ QString kr40t_config::sendEditedName(const QRegularExpression &pattern, const ch
     QString sent;
     if (auto *field = controls.find<QLineEdit>(sender()->objectName())) {
         const QString text = field->text();
-        sendBody(QLatin1String(letters) + index + QLatin1String("N\"") + commandName(text) + QLatin1Char('"'));
+        sendBody(nameCommand(letters, index, text));
         model.setData(model.index(n - 1), text);
         sent = index;
     }

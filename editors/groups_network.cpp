@@ -29,8 +29,7 @@ void kr40t_config::groupNamesModelChange(QModelIndex topLeft)
 {
     const int group = topLeft.row();
     if (isGroupRow(group))
-        sendBody(QLatin1Char('G') + QString::number(group + 1) + QLatin1String("N\"")
-                 + commandName(topLeft.data(Qt::DisplayRole).toString()) + QLatin1Char('"'));
+        sendBody(nameCommand("G", QString::number(group + 1), topLeft.data(Qt::DisplayRole).toString()));
 }
 
 void kr40t_config::checkBoxGroupOutputChange(bool checked)

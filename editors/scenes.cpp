@@ -68,8 +68,7 @@ void kr40t_config::sceneNamesModelChange(QModelIndex topLeft)
     const int scene = topLeft.row();
     if (scene < 0 || scene >= int(sceneTable.size()))
         return;
-    sendBody(QLatin1String("SP") + QString::number(scene + 1) + QLatin1String("N\"")
-             + commandName(topLeft.data(Qt::DisplayRole).toString()) + QLatin1Char('"'));
+    sendBody(nameCommand("SP", QString::number(scene + 1), topLeft.data(Qt::DisplayRole).toString()));
 }
 
 void kr40t_config::checkBoxSceneBypassChange(bool checked)

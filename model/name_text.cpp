@@ -13,6 +13,11 @@ QString commandName(const QString &name)
     return text;
 }
 
+QString nameCommand(const char *letters, const QString &number, const QString &name)
+{
+    return QLatin1String(letters) + number + QLatin1String("N\"") + commandName(name) + QLatin1Char('"');
+}
+
 QString memberCaption(const QString &name)
 {
     QString caption = name;

@@ -8,6 +8,10 @@
 // without control characters, which would split a saved configuration line.
 QString commandName(const QString &name);
 
+// The command body that names item `number` of a family:
+// <letters><number>N"<name>" ("G", "3", "Lounge" -> G3N"Lounge").
+QString nameCommand(const char *letters, const QString &number, const QString &name);
+
 // An output's name as the caption of its group member box: a lone "&" would
 // become a keyboard mnemonic and vanish from the caption.
 QString memberCaption(const QString &name);
