@@ -17,7 +17,6 @@
 
 class QLabel;
 class QLineEdit;
-class QListView;
 class QRegularExpression;
 class QTcpSocket;
 class Ui_kr40t_config;
@@ -203,7 +202,6 @@ private:
     void flagNameEdit(const QRegularExpression &pattern, bool *flags, int count);
     QString sendEditedName(const QRegularExpression &pattern, const char *letters, bool *flags, int count,
                            QStringListModel &model);
-    int currentRow(const QListView *list) const;
 
     // The address fields' shared send step (editors/groups_network.cpp).
     void sendEditedAddress(const QLineEdit *field, bool &edited, const char *letters);

@@ -3,7 +3,6 @@
 #include "editors/change_frame.h"
 
 #include <QLineEdit>
-#include <QListView>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -111,9 +110,4 @@ QString kr40t_config::sendEditedName(const QRegularExpression &pattern, const ch
     }
     flags[n - 1] = false;
     return sent;
-}
-
-int kr40t_config::currentRow(const QListView *list) const
-{
-    return list ? list->currentIndex().row() : -1;
 }

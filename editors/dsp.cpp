@@ -7,6 +7,7 @@
 
 #include "app/band_row.h"
 #include "app/blocked_write.h"
+#include "app/current_row.h"
 #include "app/kr40t_config.h"
 #include "editors/change_frame.h"
 #include "graph/filter_graph.h"

@@ -5,6 +5,7 @@
 #include <QListView>
 
 #include "app/blocked_write.h"
+#include "app/current_row.h"
 #include "app/kr40t_config.h"
 #include "editors/address_fields.h"
 #include "editors/change_frame.h"

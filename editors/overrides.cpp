@@ -6,6 +6,7 @@
 #include <QSpinBox>
 
 #include "app/blocked_write.h"
+#include "app/current_row.h"
 #include "app/kr40t_config.h"
 #include "editors/change_frame.h"
 #include "editors/member_entry.h"
