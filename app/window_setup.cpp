@@ -316,22 +316,23 @@ void kr40t_config::wireOverrides()
 // Their by-name handlers are already connected: the fill runs blocked.
 void kr40t_config::fillContactClosures()
 {
-    const QStringList closureNumbers = numberedNames(QString(), 1, 10);
+    const QStringList overrideNumbers = numberedNames(QString(), 1, audioOverrideCount);
+    const QStringList sceneNumbers = numberedNames(QString(), 1, sceneCount);
     const QString noScene = QStringLiteral("0 - None");
-    writeBlocked(ui->comboBoxFPCCAo_1, [&](QComboBox *c) { c->addItems(closureNumbers); });
-    writeBlocked(ui->comboBoxFPCCSceneClose_1, [&](QComboBox *c) { c->addItems(closureNumbers); });
+    writeBlocked(ui->comboBoxFPCCAo_1, [&](QComboBox *c) { c->addItems(overrideNumbers); });
+    writeBlocked(ui->comboBoxFPCCSceneClose_1, [&](QComboBox *c) { c->addItems(sceneNumbers); });
     writeBlocked(ui->comboBoxFPCCSceneRelease_1, [&](QComboBox *c) {
         c->addItem(noScene);
-        c->addItems(closureNumbers);
+        c->addItems(sceneNumbers);
     });
     writeBlocked(ui->comboBoxFPCCAo_2, [&](QComboBox *c) {
-        c->addItems(closureNumbers);
+        c->addItems(overrideNumbers);
         c->setCurrentIndex(1);
     });
-    writeBlocked(ui->comboBoxFPCCSceneClose_2, [&](QComboBox *c) { c->addItems(closureNumbers); });
+    writeBlocked(ui->comboBoxFPCCSceneClose_2, [&](QComboBox *c) { c->addItems(sceneNumbers); });
     writeBlocked(ui->comboBoxFPCCSceneRelease_2, [&](QComboBox *c) {
         c->addItem(noScene);
-        c->addItems(closureNumbers);
+        c->addItems(sceneNumbers);
     });
 }
 
