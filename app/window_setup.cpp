@@ -67,6 +67,12 @@ void wireNameModel(QStringListModel *model, QObject *window, const char *slot)
     QObject::connect(model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)), window, slot);
 }
 
+// A family of numbered controls of one kind and the handler of their change.
+struct numbered_handler {
+    const char *nameTemplate;
+    const char *slot;
+};
+
 // Connects found controls to the window's handlers; a repeated control that
 // the form lacks is skipped with all its steps.
 struct handler_wiring {
@@ -77,6 +83,14 @@ struct handler_wiring {
     {
         if (auto *found = controls.find<Control>(name))
             QObject::connect(found, changeSignal(found), window, slot);
+    }
+
+    // Member n of each family.
+    template <class Control, std::size_t count>
+    void numbered(const numbered_handler (&families)[count], int n) const
+    {
+        for (const numbered_handler &family : families)
+            control<Control>(numberedName(family.nameTemplate, n), family.slot);
     }
 
     // Editing finished sends the name, an edit by the user sets its flag.
@@ -140,43 +154,48 @@ void kr40t_config::wireOutputZones()
 void kr40t_config::wireNumberedRows()
 {
     const handler_wiring wiring{controls, this};
+    const numbered_handler spinBoxes[] = {
+        {"spinBoxOutputBal_%1", SLOT(spinBoxOutputBalChange(int))},
+        {"spinBoxOutputMaxVol_%1", SLOT(spinBoxOutputMaxVolChange(int))},
+        {"spinBoxOutputPOVMin_%1", SLOT(spinBoxOutputPOVMinChange(int))},
+        {"spinBoxOutputPOVMax_%1", SLOT(spinBoxOutputPOVMaxChange(int))},
+        {"spinBoxOutputBass_%1", SLOT(spinBoxOutputBassChange(int))},
+        {"spinBoxOutputTreb_%1", SLOT(spinBoxOutputTrebChange(int))},
+        {"spinBoxOutputVol_%1", SLOT(spinBoxOutputVolChange(int))},
+        {"spinBoxZoneMaxVol_%1", SLOT(spinBoxZoneMaxVolChange(int))},
+        {"spinBoxZonePOVMin_%1", SLOT(spinBoxZonePOVMinChange(int))},
+        {"spinBoxZonePOVMax_%1", SLOT(spinBoxZonePOVMaxChange(int))},
+        {"spinBoxZoneBass_%1", SLOT(spinBoxZoneBassChange(int))},
+        {"spinBoxZoneTreb_%1", SLOT(spinBoxZoneTrebChange(int))},
+        {"spinBoxZoneVol_%1", SLOT(spinBoxZoneVolChange(int))},
+        {"spinBoxSceneVol_%1", SLOT(spinBoxSceneVolChange(int))},
+    };
+    const numbered_handler checkBoxes[] = {
+        {"checkBoxOutput%1Stereo", SLOT(checkBoxOutputStereoChange(bool))},
+        {"checkBoxOutput%1Loudness", SLOT(checkBoxOutputLoudnessChange(bool))},
+        {"checkBoxOutput%1Mute", SLOT(checkBoxOutputMuteChange(bool))},
+        {"checkBoxOutput%1Power", SLOT(checkBoxOutputPowerChange(bool))},
+        {"checkBoxZone%1Loudness", SLOT(checkBoxZoneLoudnessChange(bool))},
+        {"checkBoxZone%1Mute", SLOT(checkBoxZoneMuteChange(bool))},
+        {"checkBoxGroupOutput%1", SLOT(checkBoxGroupOutputChange(bool))},
+        {"checkBoxSceneBypass_%1", SLOT(checkBoxSceneBypassChange(bool))},
+        {"checkBoxSceneMute_%1", SLOT(checkBoxSceneMuteChange(bool))},
+        {"checkBoxScenePower_%1", SLOT(checkBoxScenePowerChange(bool))},
+    };
     for (int n = 1; n <= outputCount; ++n) {
-        wiring.control<QSpinBox>(numberedName("spinBoxOutputBal_%1", n), SLOT(spinBoxOutputBalChange(int)));
-        wiring.control<QCheckBox>(numberedName("checkBoxOutput%1Stereo", n), SLOT(checkBoxOutputStereoChange(bool)));
+        wiring.numbered<QSpinBox>(spinBoxes, n);
+        wiring.numbered<QCheckBox>(checkBoxes, n);
         wiring.nameField(numberedName("lineEditOutput%1Name", n), SLOT(lineEditOutputNameChange()),
                          SLOT(lineEditOutputNameChangeFlag()), outputNameEdited[n - 1]);
-        wiring.modelCombo(numberedName("comboBoxOutputInput_%1", n), sourceModel, n - 1,
-                          SLOT(comboBoxOutputInputChange(int)));
-        wiring.control<QSpinBox>(numberedName("spinBoxOutputMaxVol_%1", n), SLOT(spinBoxOutputMaxVolChange(int)));
-        wiring.control<QSpinBox>(numberedName("spinBoxOutputPOVMin_%1", n), SLOT(spinBoxOutputPOVMinChange(int)));
-        wiring.control<QSpinBox>(numberedName("spinBoxOutputPOVMax_%1", n), SLOT(spinBoxOutputPOVMaxChange(int)));
-        wiring.control<QSpinBox>(numberedName("spinBoxOutputBass_%1", n), SLOT(spinBoxOutputBassChange(int)));
-        wiring.control<QSpinBox>(numberedName("spinBoxOutputTreb_%1", n), SLOT(spinBoxOutputTrebChange(int)));
-        wiring.control<QSpinBox>(numberedName("spinBoxOutputVol_%1", n), SLOT(spinBoxOutputVolChange(int)));
-        wiring.control<QCheckBox>(numberedName("checkBoxOutput%1Loudness", n),
-                                  SLOT(checkBoxOutputLoudnessChange(bool)));
-        wiring.control<QCheckBox>(numberedName("checkBoxOutput%1Mute", n), SLOT(checkBoxOutputMuteChange(bool)));
-        wiring.control<QCheckBox>(numberedName("checkBoxOutput%1Power", n), SLOT(checkBoxOutputPowerChange(bool)));
         wiring.nameField(numberedName("lineEditZone%1Name", n), SLOT(lineEditZoneNameChange()),
                          SLOT(lineEditZoneNameChangeFlag()), zoneNameEdited[n - 1]);
-        wiring.control<QSpinBox>(numberedName("spinBoxZoneMaxVol_%1", n), SLOT(spinBoxZoneMaxVolChange(int)));
-        wiring.control<QSpinBox>(numberedName("spinBoxZonePOVMin_%1", n), SLOT(spinBoxZonePOVMinChange(int)));
-        wiring.control<QSpinBox>(numberedName("spinBoxZonePOVMax_%1", n), SLOT(spinBoxZonePOVMaxChange(int)));
+        wiring.modelCombo(numberedName("comboBoxOutputInput_%1", n), sourceModel, n - 1,
+                          SLOT(comboBoxOutputInputChange(int)));
         wiring.modelCombo(numberedName("comboBoxZoneInput_%1", n), sourceModel, n - 1, SLOT(comboBoxZoneInputChange(int)));
-        wiring.control<QSpinBox>(numberedName("spinBoxZoneBass_%1", n), SLOT(spinBoxZoneBassChange(int)));
-        wiring.control<QSpinBox>(numberedName("spinBoxZoneTreb_%1", n), SLOT(spinBoxZoneTrebChange(int)));
-        wiring.control<QSpinBox>(numberedName("spinBoxZoneVol_%1", n), SLOT(spinBoxZoneVolChange(int)));
-        wiring.control<QCheckBox>(numberedName("checkBoxZone%1Loudness", n), SLOT(checkBoxZoneLoudnessChange(bool)));
-        wiring.control<QCheckBox>(numberedName("checkBoxZone%1Mute", n), SLOT(checkBoxZoneMuteChange(bool)));
-        wiring.control<QCheckBox>(numberedName("checkBoxGroupOutput%1", n), SLOT(checkBoxGroupOutputChange(bool)));
-        wiring.control<QCheckBox>(numberedName("checkBoxSceneBypass_%1", n), SLOT(checkBoxSceneBypassChange(bool)));
-        wiring.control<QCheckBox>(numberedName("checkBoxSceneMute_%1", n), SLOT(checkBoxSceneMuteChange(bool)));
-        wiring.control<QCheckBox>(numberedName("checkBoxScenePower_%1", n), SLOT(checkBoxScenePowerChange(bool)));
         if (auto *sceneInput = controls.find<QComboBox>(numberedName("comboBoxSceneInput_%1", n))) {
             sceneInput->setModel(&sourceModel);
             connect(sceneInput, SIGNAL(currentIndexChanged(int)), this, SLOT(comboBoxSceneInputChange(int)));
         }
-        wiring.control<QSpinBox>(numberedName("spinBoxSceneVol_%1", n), SLOT(spinBoxSceneVolChange(int)));
         wiring.control<QSlider>(numberedName("horizontalSliderSceneVol_%1", n), SLOT(sliderSceneVolChange(int)));
     }
 }
