@@ -8,7 +8,8 @@
 #include <QSpinBox>
 
 #include "app/control_index.h"
-#include "app/control_names.h"
+#include "model/numbered_name.h"
+#include "model/unit_sizes.h"
 
 namespace {
 // Ticking an odd output's stereo box hands the pair to it: the even partner's
@@ -20,11 +21,6 @@ const char *const sourcePartnerNames[] = {"lineEditInput%1Name", "horizontalSlid
 const char *const sceneRowNames[] = {"comboBoxSceneInput_%1", "horizontalSliderSceneVol_%1", "spinBoxSceneVol_%1",
                                      "checkBoxSceneMute_%1", "checkBoxScenePower_%1"};
 const char *const overrideRowNames[] = {"horizontalSliderOverrideVol_%1", "spinBoxOverrideVol_%1"};
-
-QString named(const char *nameTemplate, int n)
-{
-    return QString::fromLatin1(nameTemplate).arg(n);
-}
 
 void addExisting(QVector<QWidget *> &targets, QWidget *widget)
 {
@@ -61,50 +57,50 @@ void enable_rules::build(const control_index &controls)
     byBox.clear();
     const QVector<QSpinBox *> outputSpinBoxes = controls.family<QSpinBox>(QStringLiteral("spinBoxOutput"));
     const QVector<QCheckBox *> outputBoxes = controls.family<QCheckBox>(QStringLiteral("checkBoxOutput"));
-    for (int n = 1; n <= 15; n += 2) {
-        auto *stereo = controls.find<QCheckBox>(controlName("checkBoxOutput", n, "Stereo"));
+    for (int n = 1; n < outputCount; n += 2) {
+        auto *stereo = controls.find<QCheckBox>(numberedName("checkBoxOutput%1Stereo", n));
         if (!stereo)
             continue;
         rule &r = ruleOf(stereo);
         const int partner = n + 1;
         for (const char *name : outputPartnerNames)
-            if (auto *widget = controls.find<QWidget>(named(name, partner)))
+            if (auto *widget = controls.find<QWidget>(numberedName(name, partner)))
                 r.offWhileTicked << widget;
         addMatching(r.offWhileTicked, outputSpinBoxes,
                     QRegularExpression(QStringLiteral("spinBoxOutput\\D+") + QString::number(partner)),
                     "spinBoxOutputBal");
-        addExisting(r.offWhileTicked, controls.find<QComboBox>(named(outputPartnerInput, partner)));
+        addExisting(r.offWhileTicked, controls.find<QComboBox>(numberedName(outputPartnerInput, partner)));
         addMatching(r.offWhileTicked, outputBoxes,
                     QRegularExpression(QStringLiteral("checkBoxOutput") + QString::number(partner)));
     }
-    for (int n = 1; n <= 16; ++n) {
+    for (int n = 1; n <= outputCount; ++n) {
         const int odd = n % 2 == 1 ? n : n - 1;
-        auto *stereo = controls.find<QCheckBox>(controlName("checkBoxOutput", odd, "Stereo"));
-        auto *balance = controls.find<QSpinBox>(controlName("spinBoxOutputBal_", n));
+        auto *stereo = controls.find<QCheckBox>(numberedName("checkBoxOutput%1Stereo", odd));
+        auto *balance = controls.find<QSpinBox>(numberedName("spinBoxOutputBal_%1", n));
         if (stereo && balance)
             ruleOf(stereo).onWhileTicked << balance;
     }
-    for (int n = 1; n <= 19; n += 2) {
-        auto *stereo = controls.find<QCheckBox>(controlName("checkBoxInputStereo_", n));
+    for (int n = 1; n < sourceCount; n += 2) {
+        auto *stereo = controls.find<QCheckBox>(numberedName("checkBoxInputStereo_%1", n));
         if (!stereo)
             continue;
         rule &r = ruleOf(stereo);
         for (const char *name : sourcePartnerNames)
-            addExisting(r.offWhileTicked, controls.find<QWidget>(named(name, n + 1)));
+            addExisting(r.offWhileTicked, controls.find<QWidget>(numberedName(name, n + 1)));
     }
-    for (int n = 1; n <= 16; ++n) {
-        auto *bypass = controls.find<QCheckBox>(controlName("checkBoxSceneBypass_", n));
+    for (int n = 1; n <= outputCount; ++n) {
+        auto *bypass = controls.find<QCheckBox>(numberedName("checkBoxSceneBypass_%1", n));
         if (!bypass)
             continue;
         rule &r = ruleOf(bypass);
         for (const char *name : sceneRowNames)
-            addExisting(r.offWhileTicked, controls.find<QWidget>(named(name, n)));
+            addExisting(r.offWhileTicked, controls.find<QWidget>(numberedName(name, n)));
     }
-    for (int n = 1; n <= 16; ++n) {
-        auto *bypass = controls.find<QCheckBox>(controlName("checkBoxOverrideBypass_", n));
+    for (int n = 1; n <= outputCount; ++n) {
+        auto *bypass = controls.find<QCheckBox>(numberedName("checkBoxOverrideBypass_%1", n));
         QVector<QWidget *> row;
         for (const char *name : overrideRowNames)
-            addExisting(row, controls.find<QWidget>(named(name, n)));
+            addExisting(row, controls.find<QWidget>(numberedName(name, n)));
         // The row is switched only when it is whole.
         if (bypass && row.size() == 2)
             ruleOf(bypass).offWhileTicked << row;

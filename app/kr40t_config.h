@@ -11,12 +11,12 @@
 
 #include "app/control_index.h"
 #include "app/enable_rules.h"
-#include "app/member_records.h"
 #include "link/line_buffer.h"
+#include "model/member_records.h"
+#include "model/unit_sizes.h"
 
 class QLabel;
 class QLineEdit;
-class QListView;
 class QRegularExpression;
 class QTcpSocket;
 class Ui_kr40t_config;
@@ -202,7 +202,6 @@ private:
     void flagNameEdit(const QRegularExpression &pattern, bool *flags, int count);
     QString sendEditedName(const QRegularExpression &pattern, const char *letters, bool *flags, int count,
                            QStringListModel &model);
-    int currentRow(const QListView *list) const;
 
     // The address fields' shared send step (editors/groups_network.cpp).
     void sendEditedAddress(const QLineEdit *field, bool &edited, const char *letters);
@@ -218,13 +217,13 @@ private:
     QLabel *unitLabel = nullptr;
     QFile configFile;
     console *consoleDialog = nullptr;
-    std::array<std::array<filter_band, 7>, 16> filterTable;
+    std::array<std::array<filter_band, bandCount>, outputCount> filterTable;
     filter_graph *graph = nullptr;
-    std::array<quint32, 10> groupMasks{};
-    std::array<std::array<override_entry, 16>, 14> overrideTable;
+    std::array<quint32, groupCount> groupMasks{};
+    std::array<std::array<override_entry, outputCount>, overrideCount> overrideTable;
     QSerialPort *serialPort = nullptr;
     serial_dialog *serialDialog = nullptr;
-    std::array<std::array<scene_entry, 16>, 10> sceneTable;
+    std::array<std::array<scene_entry, outputCount>, sceneCount> sceneTable;
     QTcpSocket *telnetSocket = nullptr;
     telnet_dialog *telnetDialog = nullptr;
     QStringListModel groupModel;
@@ -233,9 +232,9 @@ private:
     QStringListModel overrideModel;
     QStringListModel sceneModel;
     QStringListModel zoneModel;
-    std::array<bool, 20> inputNameEdited{};
-    std::array<bool, 16> zoneNameEdited{};
-    std::array<bool, 16> outputNameEdited{};
+    std::array<bool, sourceCount> inputNameEdited{};
+    std::array<bool, zoneCount> zoneNameEdited{};
+    std::array<bool, outputCount> outputNameEdited{};
     bool networkGatewayEdited = false;
     bool networkIPEdited = false;
     bool networkMaskEdited = false;

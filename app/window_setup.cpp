@@ -9,13 +9,14 @@
 #include <QTcpSocket>
 
 #include "app/blocked_write.h"
-#include "app/control_names.h"
 #include "editors/address_fields.h"
 #include "editors/name_length_delegate.h"
 #include "graph/filter_graph.h"
 #include "link/console.h"
 #include "link/serial_dialog.h"
 #include "link/telnet_dialog.h"
+#include "model/numbered_name.h"
+#include "model/unit_sizes.h"
 #include "ui_kr40t_config.h"
 
 namespace {
@@ -65,6 +66,12 @@ void wireNameModel(QStringListModel *model, QObject *window, const char *slot)
     QObject::connect(model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)), window, slot);
 }
 
+// A family of numbered controls of one kind and the handler of their change.
+struct numbered_handler {
+    const char *nameTemplate;
+    const char *slot;
+};
+
 // Connects found controls to the window's handlers; a repeated control that
 // the form lacks is skipped with all its steps.
 struct handler_wiring {
@@ -75,6 +82,14 @@ struct handler_wiring {
     {
         if (auto *found = controls.find<Control>(name))
             QObject::connect(found, changeSignal(found), window, slot);
+    }
+
+    // Member n of each family.
+    template <class Control, std::size_t count>
+    void numbered(const numbered_handler (&families)[count], int n) const
+    {
+        for (const numbered_handler &family : families)
+            control<Control>(numberedName(family.nameTemplate, n), family.slot);
     }
 
     // Editing finished sends the name, an edit by the user sets its flag.
@@ -121,16 +136,16 @@ void kr40t_config::wireMenuAndMode()
 
 void kr40t_config::setUpZoneLists()
 {
-    sourceModel.setStringList(numberedNames(QStringLiteral("Source "), 1, 20));
-    zoneModel.setStringList(numberedNames(QStringLiteral("Zone "), 1, 16));
+    sourceModel.setStringList(numberedNames(QStringLiteral("Source "), 1, sourceCount));
+    zoneModel.setStringList(numberedNames(QStringLiteral("Zone "), 1, zoneCount));
     attachModel(ui->listViewGroupZone, &zoneModel);
 }
 
 void kr40t_config::wireOutputZones()
 {
     const handler_wiring wiring{controls, this};
-    for (int n = 1; n <= 16; ++n)
-        wiring.modelCombo(controlName("comboBoxOutput", n, "Zone"), zoneModel, n - 1,
+    for (int n = 1; n <= outputCount; ++n)
+        wiring.modelCombo(numberedName("comboBoxOutput%1Zone", n), zoneModel, n - 1,
                           SLOT(comboBoxOutputZoneChange(int)));
 }
 
@@ -138,62 +153,67 @@ void kr40t_config::wireOutputZones()
 void kr40t_config::wireNumberedRows()
 {
     const handler_wiring wiring{controls, this};
-    for (int n = 1; n <= 16; ++n) {
-        wiring.control<QSpinBox>(controlName("spinBoxOutputBal_", n), SLOT(spinBoxOutputBalChange(int)));
-        wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Stereo"), SLOT(checkBoxOutputStereoChange(bool)));
-        wiring.nameField(controlName("lineEditOutput", n, "Name"), SLOT(lineEditOutputNameChange()),
+    const numbered_handler spinBoxes[] = {
+        {"spinBoxOutputBal_%1", SLOT(spinBoxOutputBalChange(int))},
+        {"spinBoxOutputMaxVol_%1", SLOT(spinBoxOutputMaxVolChange(int))},
+        {"spinBoxOutputPOVMin_%1", SLOT(spinBoxOutputPOVMinChange(int))},
+        {"spinBoxOutputPOVMax_%1", SLOT(spinBoxOutputPOVMaxChange(int))},
+        {"spinBoxOutputBass_%1", SLOT(spinBoxOutputBassChange(int))},
+        {"spinBoxOutputTreb_%1", SLOT(spinBoxOutputTrebChange(int))},
+        {"spinBoxOutputVol_%1", SLOT(spinBoxOutputVolChange(int))},
+        {"spinBoxZoneMaxVol_%1", SLOT(spinBoxZoneMaxVolChange(int))},
+        {"spinBoxZonePOVMin_%1", SLOT(spinBoxZonePOVMinChange(int))},
+        {"spinBoxZonePOVMax_%1", SLOT(spinBoxZonePOVMaxChange(int))},
+        {"spinBoxZoneBass_%1", SLOT(spinBoxZoneBassChange(int))},
+        {"spinBoxZoneTreb_%1", SLOT(spinBoxZoneTrebChange(int))},
+        {"spinBoxZoneVol_%1", SLOT(spinBoxZoneVolChange(int))},
+        {"spinBoxSceneVol_%1", SLOT(spinBoxSceneVolChange(int))},
+    };
+    const numbered_handler checkBoxes[] = {
+        {"checkBoxOutput%1Stereo", SLOT(checkBoxOutputStereoChange(bool))},
+        {"checkBoxOutput%1Loudness", SLOT(checkBoxOutputLoudnessChange(bool))},
+        {"checkBoxOutput%1Mute", SLOT(checkBoxOutputMuteChange(bool))},
+        {"checkBoxOutput%1Power", SLOT(checkBoxOutputPowerChange(bool))},
+        {"checkBoxZone%1Loudness", SLOT(checkBoxZoneLoudnessChange(bool))},
+        {"checkBoxZone%1Mute", SLOT(checkBoxZoneMuteChange(bool))},
+        {"checkBoxGroupOutput%1", SLOT(checkBoxGroupOutputChange(bool))},
+        {"checkBoxSceneBypass_%1", SLOT(checkBoxSceneBypassChange(bool))},
+        {"checkBoxSceneMute_%1", SLOT(checkBoxSceneMuteChange(bool))},
+        {"checkBoxScenePower_%1", SLOT(checkBoxScenePowerChange(bool))},
+    };
+    for (int n = 1; n <= outputCount; ++n) {
+        wiring.numbered<QSpinBox>(spinBoxes, n);
+        wiring.numbered<QCheckBox>(checkBoxes, n);
+        wiring.nameField(numberedName("lineEditOutput%1Name", n), SLOT(lineEditOutputNameChange()),
                          SLOT(lineEditOutputNameChangeFlag()), outputNameEdited[n - 1]);
-        wiring.modelCombo(controlName("comboBoxOutputInput_", n), sourceModel, n - 1,
-                          SLOT(comboBoxOutputInputChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxOutputMaxVol_", n), SLOT(spinBoxOutputMaxVolChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxOutputPOVMin_", n), SLOT(spinBoxOutputPOVMinChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxOutputPOVMax_", n), SLOT(spinBoxOutputPOVMaxChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxOutputBass_", n), SLOT(spinBoxOutputBassChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxOutputTreb_", n), SLOT(spinBoxOutputTrebChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxOutputVol_", n), SLOT(spinBoxOutputVolChange(int)));
-        wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Loudness"),
-                                  SLOT(checkBoxOutputLoudnessChange(bool)));
-        wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Mute"), SLOT(checkBoxOutputMuteChange(bool)));
-        wiring.control<QCheckBox>(controlName("checkBoxOutput", n, "Power"), SLOT(checkBoxOutputPowerChange(bool)));
-        wiring.nameField(controlName("lineEditZone", n, "Name"), SLOT(lineEditZoneNameChange()),
+        wiring.nameField(numberedName("lineEditZone%1Name", n), SLOT(lineEditZoneNameChange()),
                          SLOT(lineEditZoneNameChangeFlag()), zoneNameEdited[n - 1]);
-        wiring.control<QSpinBox>(controlName("spinBoxZoneMaxVol_", n), SLOT(spinBoxZoneMaxVolChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxZonePOVMin_", n), SLOT(spinBoxZonePOVMinChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxZonePOVMax_", n), SLOT(spinBoxZonePOVMaxChange(int)));
-        wiring.modelCombo(controlName("comboBoxZoneInput_", n), sourceModel, n - 1, SLOT(comboBoxZoneInputChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxZoneBass_", n), SLOT(spinBoxZoneBassChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxZoneTreb_", n), SLOT(spinBoxZoneTrebChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxZoneVol_", n), SLOT(spinBoxZoneVolChange(int)));
-        wiring.control<QCheckBox>(controlName("checkBoxZone", n, "Loudness"), SLOT(checkBoxZoneLoudnessChange(bool)));
-        wiring.control<QCheckBox>(controlName("checkBoxZone", n, "Mute"), SLOT(checkBoxZoneMuteChange(bool)));
-        wiring.control<QCheckBox>(controlName("checkBoxGroupOutput", n), SLOT(checkBoxGroupOutputChange(bool)));
-        wiring.control<QCheckBox>(controlName("checkBoxSceneBypass_", n), SLOT(checkBoxSceneBypassChange(bool)));
-        wiring.control<QCheckBox>(controlName("checkBoxSceneMute_", n), SLOT(checkBoxSceneMuteChange(bool)));
-        wiring.control<QCheckBox>(controlName("checkBoxScenePower_", n), SLOT(checkBoxScenePowerChange(bool)));
-        if (auto *sceneInput = controls.find<QComboBox>(controlName("comboBoxSceneInput_", n))) {
+        wiring.modelCombo(numberedName("comboBoxOutputInput_%1", n), sourceModel, n - 1,
+                          SLOT(comboBoxOutputInputChange(int)));
+        wiring.modelCombo(numberedName("comboBoxZoneInput_%1", n), sourceModel, n - 1, SLOT(comboBoxZoneInputChange(int)));
+        if (auto *sceneInput = controls.find<QComboBox>(numberedName("comboBoxSceneInput_%1", n))) {
             sceneInput->setModel(&sourceModel);
             connect(sceneInput, SIGNAL(currentIndexChanged(int)), this, SLOT(comboBoxSceneInputChange(int)));
         }
-        wiring.control<QSpinBox>(controlName("spinBoxSceneVol_", n), SLOT(spinBoxSceneVolChange(int)));
-        wiring.control<QSlider>(controlName("horizontalSliderSceneVol_", n), SLOT(sliderSceneVolChange(int)));
+        wiring.control<QSlider>(numberedName("horizontalSliderSceneVol_%1", n), SLOT(sliderSceneVolChange(int)));
     }
 }
 
 void kr40t_config::wireSources()
 {
     const handler_wiring wiring{controls, this};
-    for (int n = 1; n <= 20; ++n) {
-        wiring.nameField(controlName("lineEditInput", n, "Name"), SLOT(lineEditInputNameChange()),
+    for (int n = 1; n <= sourceCount; ++n) {
+        wiring.nameField(numberedName("lineEditInput%1Name", n), SLOT(lineEditInputNameChange()),
                          SLOT(lineEditInputNameChangeFlag()), inputNameEdited[n - 1]);
-        wiring.control<QSpinBox>(controlName("spinBoxInputGain_", n), SLOT(spinBoxInputGainChange(int)));
-        wiring.control<QSlider>(controlName("horizontalSliderInputGain_", n), SLOT(sliderInputGainChange(int)));
-        wiring.control<QCheckBox>(controlName("checkBoxInputStereo_", n), SLOT(checkBoxInputStereoChange(bool)));
+        wiring.control<QSpinBox>(numberedName("spinBoxInputGain_%1", n), SLOT(spinBoxInputGainChange(int)));
+        wiring.control<QSlider>(numberedName("horizontalSliderInputGain_%1", n), SLOT(sliderInputGainChange(int)));
+        wiring.control<QCheckBox>(numberedName("checkBoxInputStereo_%1", n), SLOT(checkBoxInputStereoChange(bool)));
     }
 }
 
 void kr40t_config::wireGroups()
 {
-    groupModel.setStringList(numberedNames(QStringLiteral("Group "), 1, 10));
+    groupModel.setStringList(numberedNames(QStringLiteral("Group "), 1, groupCount));
     groupMasks.fill(0);
     attachModel(ui->listViewGroup, &groupModel);
     ui->listViewGroup->setItemDelegate(new name_length_delegate(ui->listViewGroup));
@@ -276,7 +296,7 @@ void kr40t_config::wireScenes()
 {
     for (auto &scene : sceneTable)
         scene.fill(scene_entry());
-    sceneModel.setStringList(numberedNames(QStringLiteral("Scene "), 1, 10));
+    sceneModel.setStringList(numberedNames(QStringLiteral("Scene "), 1, sceneCount));
     attachModel(ui->listViewScene, &sceneModel);
     ui->listViewScene->setItemDelegate(new name_length_delegate(ui->listViewScene));
     wireSelection(ui->listViewScene, this, SLOT(listViewSceneChange(QModelIndex)));
@@ -288,11 +308,11 @@ void kr40t_config::wireOverrides()
     const handler_wiring wiring{controls, this};
     for (auto &override : overrideTable)
         override.fill(override_entry());
-    const QStringList overrideNames = numberedNames(QStringLiteral("Audio Override "), 1, 10)
-        + numberedNames(QStringLiteral("Flexport Override "), 1, 4);
-    const QStringList priorities = numberedNames(QString(), 1, 14);
-    for (int n = 1; n <= 14; ++n) {
-        if (auto *priority = controls.find<QComboBox>(controlName("comboBoxOverridePriority_", n))) {
+    const QStringList overrideNames = numberedNames(QStringLiteral("Audio Override "), 1, audioOverrideCount)
+        + numberedNames(QStringLiteral("Flexport Override "), 1, flexportOverrideCount);
+    const QStringList priorities = numberedNames(QString(), 1, overrideCount);
+    for (int n = 1; n <= overrideCount; ++n) {
+        if (auto *priority = controls.find<QComboBox>(numberedName("comboBoxOverridePriority_%1", n))) {
             priority->addItems(priorities);
             priority->setCurrentIndex(n - 1);
             connect(priority, SIGNAL(currentIndexChanged(int)), this, SLOT(comboBoxOverridePriorityChange(int)));
@@ -301,35 +321,36 @@ void kr40t_config::wireOverrides()
     overrideModel.setStringList(overrideNames);
     attachModel(ui->listViewOverride, &overrideModel);
     wireSelection(ui->listViewOverride, this, SLOT(listViewOverrideChange(QModelIndex)));
-    for (int n = 1; n <= 10; ++n)
-        wiring.modelCombo(controlName("comboBoxOverrideInput_", n), sourceModel, n % 2 == 1 ? 0 : 2,
+    for (int n = 1; n <= audioOverrideCount; ++n)
+        wiring.modelCombo(numberedName("comboBoxOverrideInput_%1", n), sourceModel, n % 2 == 1 ? 0 : 2,
                           SLOT(comboBoxOverrideInputChange(int)));
-    for (int n = 1; n <= 16; ++n) {
-        wiring.control<QCheckBox>(controlName("checkBoxOverrideBypass_", n), SLOT(checkBoxOverrideBypassChange(bool)));
-        wiring.control<QSpinBox>(controlName("spinBoxOverrideVol_", n), SLOT(spinBoxOverrideVolChange(int)));
-        wiring.control<QSlider>(controlName("horizontalSliderOverrideVol_", n), SLOT(sliderOverrideVolChange(int)));
+    for (int n = 1; n <= outputCount; ++n) {
+        wiring.control<QCheckBox>(numberedName("checkBoxOverrideBypass_%1", n), SLOT(checkBoxOverrideBypassChange(bool)));
+        wiring.control<QSpinBox>(numberedName("spinBoxOverrideVol_%1", n), SLOT(spinBoxOverrideVolChange(int)));
+        wiring.control<QSlider>(numberedName("horizontalSliderOverrideVol_%1", n), SLOT(sliderOverrideVolChange(int)));
     }
 }
 
 // Their by-name handlers are already connected: the fill runs blocked.
 void kr40t_config::fillContactClosures()
 {
-    const QStringList closureNumbers = numberedNames(QString(), 1, 10);
+    const QStringList overrideNumbers = numberedNames(QString(), 1, audioOverrideCount);
+    const QStringList sceneNumbers = numberedNames(QString(), 1, sceneCount);
     const QString noScene = QStringLiteral("0 - None");
-    writeBlocked(ui->comboBoxFPCCAo_1, [&](QComboBox *c) { c->addItems(closureNumbers); });
-    writeBlocked(ui->comboBoxFPCCSceneClose_1, [&](QComboBox *c) { c->addItems(closureNumbers); });
+    writeBlocked(ui->comboBoxFPCCAo_1, [&](QComboBox *c) { c->addItems(overrideNumbers); });
+    writeBlocked(ui->comboBoxFPCCSceneClose_1, [&](QComboBox *c) { c->addItems(sceneNumbers); });
     writeBlocked(ui->comboBoxFPCCSceneRelease_1, [&](QComboBox *c) {
         c->addItem(noScene);
-        c->addItems(closureNumbers);
+        c->addItems(sceneNumbers);
     });
     writeBlocked(ui->comboBoxFPCCAo_2, [&](QComboBox *c) {
-        c->addItems(closureNumbers);
+        c->addItems(overrideNumbers);
         c->setCurrentIndex(1);
     });
-    writeBlocked(ui->comboBoxFPCCSceneClose_2, [&](QComboBox *c) { c->addItems(closureNumbers); });
+    writeBlocked(ui->comboBoxFPCCSceneClose_2, [&](QComboBox *c) { c->addItems(sceneNumbers); });
     writeBlocked(ui->comboBoxFPCCSceneRelease_2, [&](QComboBox *c) {
         c->addItem(noScene);
-        c->addItems(closureNumbers);
+        c->addItems(sceneNumbers);
     });
 }
 
@@ -339,9 +360,9 @@ void kr40t_config::createFilterGraph()
     ui->graphicsView->installEventFilter(this);
 
     for (auto &output : filterTable)
-        for (int band = 0; band < 7; ++band)
+        for (int band = 0; band < bandCount; ++band)
             output[band] = defaultFilterBand(band);
-    for (int band = 0; band < 7; ++band)
+    for (int band = 0; band < bandCount; ++band)
         graph->setFilter(band, filterTable[0][band]);
     graph->updateResponse();
 }
@@ -352,22 +373,22 @@ void kr40t_config::wireFilterBands()
     const QStringList filterTypes{QStringLiteral("Bypass"),     QStringLiteral("High Pass"),
                                   QStringLiteral("High Shelf"), QStringLiteral("Low Pass"),
                                   QStringLiteral("Low Shelf"),  QStringLiteral("Parametric")};
-    for (int band = 1; band <= 7; ++band) {
-        if (auto *type = controls.find<QComboBox>(controlName("comboBoxDSPFilterType_", band))) {
+    for (int band = 1; band <= bandCount; ++band) {
+        if (auto *type = controls.find<QComboBox>(numberedName("comboBoxDSPFilterType_%1", band))) {
             type->addItems(filterTypes);
             type->setCurrentIndex(defaultFilterBand(band - 1).type);
             connect(type, SIGNAL(currentIndexChanged(int)), this, SLOT(comboBoxDSPFilterTypeChange(int)));
         }
-        wiring.control<QSpinBox>(controlName("spinBoxDSPFilterFreq_", band), SLOT(spinBoxDSPFilterFreqChange(int)));
-        wiring.control<QSpinBox>(controlName("spinBoxDSPLevel_", band), SLOT(spinBoxDSPFilterLevelChange(int)));
-        wiring.control<QSlider>(controlName("horizontalSliderDSPFreq_", band), SLOT(sliderDSPFreqChange(int)));
-        wiring.control<QSlider>(controlName("horizontalSliderDSPLevel_", band), SLOT(sliderDSPLevelChange(int)));
+        wiring.control<QSpinBox>(numberedName("spinBoxDSPFilterFreq_%1", band), SLOT(spinBoxDSPFilterFreqChange(int)));
+        wiring.control<QSpinBox>(numberedName("spinBoxDSPLevel_%1", band), SLOT(spinBoxDSPFilterLevelChange(int)));
+        wiring.control<QSlider>(numberedName("horizontalSliderDSPFreq_%1", band), SLOT(sliderDSPFreqChange(int)));
+        wiring.control<QSlider>(numberedName("horizontalSliderDSPLevel_%1", band), SLOT(sliderDSPLevelChange(int)));
     }
 }
 
 void kr40t_config::wireFilterOutputs()
 {
-    filterOutputModel.setStringList(numberedNames(QStringLiteral("Out "), 1, 16));
+    filterOutputModel.setStringList(numberedNames(QStringLiteral("Out "), 1, outputCount));
     attachModel(ui->listViewDSPOutput, &filterOutputModel);
     wireSelection(ui->listViewDSPOutput, this, SLOT(listViewDSPOutputChange(QModelIndex)));
 }

@@ -3,12 +3,13 @@
 #include "editors/change_frame.h"
 
 #include <QLineEdit>
-#include <QListView>
 #include <QSlider>
 #include <QSpinBox>
 
 #include "app/blocked_write.h"
 #include "app/kr40t_config.h"
+#include "model/name_text.h"
+#include "model/numbered_name.h"
 
 sending_family sendingFamily(const char *pattern, const char *body)
 {
@@ -17,23 +18,12 @@ sending_family sendingFamily(const char *pattern, const char *body)
     return {expression, body};
 }
 
-QString commandName(const QString &name)
+namespace {
+// The family's command body for the item of that index text, ending in the value.
+QString valueBody(const sending_family &family, const QString &index, int value)
 {
-    QString text;
-    text.reserve(name.size());
-    for (const QChar c : name) {
-        const ushort code = c.unicode();
-        if (code == '"' || code == '[' || code == ']' || code < 0x20 || code == 0x7f)
-            continue;
-        text += c;
-    }
-    return text;
+    return QString::fromLatin1(family.body).arg(index) + QString::number(value);
 }
-
-QString memberCaption(const QString &name)
-{
-    QString caption = name;
-    return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 QString kr40t_config::senderIndex(const QRegularExpression &pattern) const
@@ -57,7 +47,7 @@ void kr40t_config::sendValue(const sending_family &family, int value)
 {
     const QString index = senderIndex(family.pattern);
     if (!index.isEmpty())
-        sendBody(QString::fromLatin1(family.body).arg(index) + QString::number(value));
+        sendBody(valueBody(family, index, value));
 }
 
 void kr40t_config::sendChecked(const sending_family &family, bool checked)
@@ -79,8 +69,8 @@ void kr40t_config::sendPairedValue(const sending_family &family, int value, cons
     const QString index = senderIndex(family.pattern);
     if (index.isEmpty())
         return;
-    sendBody(QString::fromLatin1(family.body).arg(index) + QString::number(value));
-    setValueBlocked(controls.find<QSlider>(QString::fromLatin1(sliderTemplate).arg(index)), value);
+    sendBody(valueBody(family, index, value));
+    setValueBlocked(controls.find<QSlider>(numberedName(sliderTemplate, index)), value);
 }
 
 // A slider moves its spin box with signals open, so the spin box's handler
@@ -90,7 +80,7 @@ void kr40t_config::followSlider(const QRegularExpression &sliderPattern, const c
     const QString index = senderIndex(sliderPattern);
     if (index.isEmpty())
         return;
-    if (auto *spinBox = controls.find<QSpinBox>(QString::fromLatin1(spinBoxTemplate).arg(index)))
+    if (auto *spinBox = controls.find<QSpinBox>(numberedName(spinBoxTemplate, index)))
         spinBox->setValue(value);
 }
 
@@ -114,15 +104,10 @@ QString kr40t_config::sendEditedName(const QRegularExpression &pattern, const ch
     QString sent;
     if (auto *field = controls.find<QLineEdit>(sender()->objectName())) {
         const QString text = field->text();
-        sendBody(QLatin1String(letters) + index + QLatin1String("N\"") + commandName(text) + QLatin1Char('"'));
+        sendBody(nameCommand(letters, index, text));
         model.setData(model.index(n - 1), text);
         sent = index;
     }
     flags[n - 1] = false;
     return sent;
-}
-
-int kr40t_config::currentRow(const QListView *list) const
-{
-    return list ? list->currentIndex().row() : -1;
 }

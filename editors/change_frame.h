@@ -16,13 +16,4 @@ struct sending_family {
 // Builds a family from its pattern text; the pattern is compiled once.
 sending_family sendingFamily(const char *pattern, const char *body);
 
-// A name as it goes between the quotes of a command: without double quotes
-// and square brackets, which would end the name or the frame early, and
-// without control characters, which would split a saved configuration line.
-QString commandName(const QString &name);
-
-// An output's name as the caption of its group member box: a lone "&" would
-// become a keyboard mnemonic and vanish from the caption.
-QString memberCaption(const QString &name);
-
 #endif

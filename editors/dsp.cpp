@@ -5,12 +5,15 @@
 #include <QSlider>
 #include <iterator>
 
+#include "app/band_row.h"
 #include "app/blocked_write.h"
-#include "app/control_names.h"
+#include "app/current_row.h"
 #include "app/kr40t_config.h"
-#include "editors/band_row.h"
 #include "editors/change_frame.h"
 #include "graph/filter_graph.h"
+#include "model/band_rules.h"
+#include "model/numbered_name.h"
+#include "model/unit_sizes.h"
 #include "ui_kr40t_config.h"
 
 namespace {
@@ -27,7 +30,7 @@ const char *const typeLetters[] = {"BYPASS", "HP", "HS", "LP", "LS", "P"};
 // The bands in the order a reset sends them (0-based).
 const int resetOrder[] = {0, 2, 1, 3, 4, 5, 6};
 
-using output_bands = std::array<filter_band, 7>;
+using output_bands = std::array<filter_band, bandCount>;
 
 // O<output>B<band><letters>[<level>][F<frequency>]
 QString bandCommand(int output, const QString &band, const filter_band &record)
@@ -43,10 +46,10 @@ QString bandCommand(int output, const QString &band, const filter_band &record)
 
 // The record a band's controls edit: the band of the selected output; null
 // when no output row is current.
-filter_band *editedBand(std::array<output_bands, 16> &table, int row, const QString &band)
+filter_band *editedBand(std::array<output_bands, outputCount> &table, int row, const QString &band)
 {
     const int b = band.toInt();
-    if (row < 0 || row >= int(table.size()) || b < 1 || b > 7)
+    if (row < 0 || row >= int(table.size()) || b < 1 || b > bandCount)
         return nullptr;
     return &table[row][b - 1];
 }
@@ -65,7 +68,7 @@ control_lookup lookupIn(const control_index &controls)
 void showBandRows(const control_index &controls, const output_bands &bands)
 {
     const control_lookup find = lookupIn(controls);
-    for (int b = 0; b < 7; ++b)
+    for (int b = 0; b < bandCount; ++b)
         showBandRow(find, b + 1, bands[b]);
 }
 }
@@ -78,7 +81,7 @@ void kr40t_config::listViewDSPOutputChange(QModelIndex current)
     if (row < 0 || row >= int(filterTable.size()))
         return;
     showBandRows(controls, filterTable[row]);
-    for (int b = 0; b < 7; ++b)
+    for (int b = 0; b < bandCount; ++b)
         graph->setFilter(b, filterTable[row][b]);
     graph->updateResponse();
 }
@@ -150,7 +153,7 @@ void kr40t_config::on_pushButtonDSPReset_clicked()
         record = defaultFilterBand(b);
         graph->setFilter(b, record);
         showBandRow(lookupIn(controls), b + 1, record);
-        if (auto *type = controls.find<QComboBox>(controlName("comboBoxDSPFilterType_", b + 1)))
+        if (auto *type = controls.find<QComboBox>(numberedName("comboBoxDSPFilterType_%1", b + 1)))
             emit type->currentIndexChanged(int(record.type));
     }
     graph->updateResponse();

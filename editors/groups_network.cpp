@@ -5,11 +5,14 @@
 #include <QListView>
 
 #include "app/blocked_write.h"
-#include "app/control_names.h"
+#include "app/current_row.h"
 #include "app/kr40t_config.h"
 #include "editors/address_fields.h"
 #include "editors/change_frame.h"
 #include "editors/group_commands.h"
+#include "model/name_text.h"
+#include "model/numbered_name.h"
+#include "model/unit_sizes.h"
 #include "ui_kr40t_config.h"
 
 void kr40t_config::listViewGroupChange(QModelIndex current)
@@ -17,9 +20,9 @@ void kr40t_config::listViewGroupChange(QModelIndex current)
     const int group = current.row();
     if (!isGroupRow(group))
         return;
-    for (int n = 1; n <= 16; ++n) {
+    for (int n = 1; n <= outputCount; ++n) {
         const bool member = groupMasks[group] & (1u << (n - 1));
-        setCheckedBlocked(controls.find<QCheckBox>(controlName("checkBoxGroupOutput", n)), member);
+        setCheckedBlocked(controls.find<QCheckBox>(numberedName("checkBoxGroupOutput%1", n)), member);
     }
 }
 
@@ -27,8 +30,7 @@ void kr40t_config::groupNamesModelChange(QModelIndex topLeft)
 {
     const int group = topLeft.row();
     if (isGroupRow(group))
-        sendBody(QLatin1Char('G') + QString::number(group + 1) + QLatin1String("N\"")
-                 + commandName(topLeft.data(Qt::DisplayRole).toString()) + QLatin1Char('"'));
+        sendBody(nameCommand("G", QString::number(group + 1), topLeft.data(Qt::DisplayRole).toString()));
 }
 
 void kr40t_config::checkBoxGroupOutputChange(bool checked)
@@ -37,7 +39,7 @@ void kr40t_config::checkBoxGroupOutputChange(bool checked)
     const QString output = senderIndex(memberPattern);
     const int n = output.toInt();
     const int group = currentRow(ui->listViewGroup);
-    if (n < 1 || n > 16 || !isGroupRow(group))
+    if (n < 1 || n > outputCount || !isGroupRow(group))
         return;
     const quint32 bit = 1u << (n - 1);
     groupMasks[group] = checked ? groupMasks[group] | bit : groupMasks[group] & ~bit;

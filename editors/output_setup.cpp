@@ -3,6 +3,7 @@
 
 #include "app/kr40t_config.h"
 #include "editors/change_frame.h"
+#include "model/name_text.h"
 
 namespace {
 const QRegularExpression outputNamePattern(QStringLiteral("lineEditOutput([0-9]{1,2})Name"));

@@ -6,10 +6,12 @@
 #include <QSpinBox>
 
 #include "app/blocked_write.h"
-#include "app/control_names.h"
+#include "app/current_row.h"
 #include "app/kr40t_config.h"
 #include "editors/change_frame.h"
 #include "editors/member_entry.h"
+#include "model/numbered_name.h"
+#include "model/unit_sizes.h"
 #include "ui_kr40t_config.h"
 
 namespace {
@@ -19,18 +21,15 @@ const QRegularExpression overrideSliderPattern(QStringLiteral("horizontalSliderO
 const QRegularExpression overridePriorityPattern(QStringLiteral("comboBoxOverridePriority_([0-9]{1,2})"));
 const sending_family overrideInput = sendingFamily("comboBoxOverrideInput_([0-9]{1,2})", "AO%1I");
 
-const int audioOverrides = 10;
-const int flexportOverrides = 4;
-
 // How the override of list row r is named in commands: the audio overrides
 // come first, then the flexport overrides, each counted from 1. Empty for a
 // row that is neither.
 QString overrideName(int row)
 {
-    if (row >= 0 && row < audioOverrides)
+    if (row >= 0 && row < audioOverrideCount)
         return QLatin1String("AO") + QString::number(row + 1);
-    if (row >= audioOverrides && row < audioOverrides + flexportOverrides)
-        return QLatin1String("FPO") + QString::number(row - audioOverrides + 1);
+    if (row >= audioOverrideCount && row < overrideCount)
+        return QLatin1String("FPO") + QString::number(row - audioOverrideCount + 1);
     return QString();
 }
 
@@ -47,15 +46,15 @@ void kr40t_config::listViewOverrideChange(QModelIndex current)
     const int row = current.row();
     if (row < 0 || row >= int(overrideTable.size()))
         return;
-    for (int n = 1; n <= 16; ++n) {
-        const QString bypassName = controlName("checkBoxOverrideBypass_", n);
+    for (int n = 1; n <= outputCount; ++n) {
+        const QString bypassName = numberedName("checkBoxOverrideBypass_%1", n);
         auto *bypass = controls.find<QCheckBox>(bypassName);
         if (!bypass)
             continue;
         const override_entry &entry = overrideTable[row][n - 1];
         setCheckedBlocked(bypass, entry.bypass);
-        setValueBlocked(controls.find<QSpinBox>(controlName("spinBoxOverrideVol_", n)), entry.volume);
-        setValueBlocked(controls.find<QSlider>(controlName("horizontalSliderOverrideVol_", n)), entry.volume);
+        setValueBlocked(controls.find<QSpinBox>(numberedName("spinBoxOverrideVol_%1", n)), entry.volume);
+        setValueBlocked(controls.find<QSlider>(numberedName("horizontalSliderOverrideVol_%1", n)), entry.volume);
         // The blocked bypass box ran no enable wiring: the row follows it here.
         enableRules.apply(bypassName, entry.bypass);
     }

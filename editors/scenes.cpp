@@ -7,10 +7,13 @@
 #include <QSpinBox>
 
 #include "app/blocked_write.h"
-#include "app/control_names.h"
+#include "app/current_row.h"
 #include "app/kr40t_config.h"
 #include "editors/change_frame.h"
 #include "editors/member_entry.h"
+#include "model/name_text.h"
+#include "model/numbered_name.h"
+#include "model/unit_sizes.h"
 #include "ui_kr40t_config.h"
 
 namespace {
@@ -46,15 +49,15 @@ void kr40t_config::listViewSceneChange(QModelIndex current)
     const int scene = current.row();
     if (scene < 0 || scene >= int(sceneTable.size()))
         return;
-    for (int n = 1; n <= 16; ++n) {
+    for (int n = 1; n <= outputCount; ++n) {
         const scene_entry &entry = sceneTable[scene][n - 1];
-        const QString bypassName = controlName("checkBoxSceneBypass_", n);
+        const QString bypassName = numberedName("checkBoxSceneBypass_%1", n);
         setCheckedBlocked(controls.find<QCheckBox>(bypassName), entry.bypass);
-        setCheckedBlocked(controls.find<QCheckBox>(controlName("checkBoxSceneMute_", n)), entry.mute);
-        setCheckedBlocked(controls.find<QCheckBox>(controlName("checkBoxScenePower_", n)), entry.power);
-        setValueBlocked(controls.find<QSpinBox>(controlName("spinBoxSceneVol_", n)), entry.volume);
-        setValueBlocked(controls.find<QSlider>(controlName("horizontalSliderSceneVol_", n)), entry.volume);
-        writeBlocked(controls.find<QComboBox>(controlName("comboBoxSceneInput_", n)),
+        setCheckedBlocked(controls.find<QCheckBox>(numberedName("checkBoxSceneMute_%1", n)), entry.mute);
+        setCheckedBlocked(controls.find<QCheckBox>(numberedName("checkBoxScenePower_%1", n)), entry.power);
+        setValueBlocked(controls.find<QSpinBox>(numberedName("spinBoxSceneVol_%1", n)), entry.volume);
+        setValueBlocked(controls.find<QSlider>(numberedName("horizontalSliderSceneVol_%1", n)), entry.volume);
+        writeBlocked(controls.find<QComboBox>(numberedName("comboBoxSceneInput_%1", n)),
                      [&](QComboBox *combo) { combo->setCurrentIndex(entry.input); });
         // The blocked bypass box ran no enable wiring: the row follows it here.
         enableRules.apply(bypassName, entry.bypass);
@@ -66,8 +69,7 @@ void kr40t_config::sceneNamesModelChange(QModelIndex topLeft)
     const int scene = topLeft.row();
     if (scene < 0 || scene >= int(sceneTable.size()))
         return;
-    sendBody(QLatin1String("SP") + QString::number(scene + 1) + QLatin1String("N\"")
-             + commandName(topLeft.data(Qt::DisplayRole).toString()) + QLatin1Char('"'));
+    sendBody(nameCommand("SP", QString::number(scene + 1), topLeft.data(Qt::DisplayRole).toString()));
 }
 
 void kr40t_config::checkBoxSceneBypassChange(bool checked)

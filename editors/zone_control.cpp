@@ -9,51 +9,50 @@
 #include <QSpinBox>
 
 #include "app/blocked_write.h"
-#include "app/control_names.h"
 #include "app/kr40t_config.h"
+#include "model/numbered_name.h"
 #include "ui_kr40t_config.h"
 
 namespace {
 // The Zone Setup spin box a remote slider drives, and the slider's label.
 struct remote_slider {
-    const char *spinBoxPrefix;
+    const char *spinBoxTemplate;
     QSlider *Ui_kr40t_config::*slider;
     QLabel *Ui_kr40t_config::*label;
 };
 const remote_slider remoteSliders[] = {
-    {"spinBoxZoneVol_", &Ui_kr40t_config::verticalSliderControlVol, &Ui_kr40t_config::labelControlVol},
-    {"spinBoxZoneBass_", &Ui_kr40t_config::verticalSliderControlBass, &Ui_kr40t_config::labelControlBass},
-    {"spinBoxZoneTreb_", &Ui_kr40t_config::verticalSliderControlTreble, &Ui_kr40t_config::labelControlTreble},
+    {"spinBoxZoneVol_%1", &Ui_kr40t_config::verticalSliderControlVol, &Ui_kr40t_config::labelControlVol},
+    {"spinBoxZoneBass_%1", &Ui_kr40t_config::verticalSliderControlBass, &Ui_kr40t_config::labelControlBass},
+    {"spinBoxZoneTreb_%1", &Ui_kr40t_config::verticalSliderControlTreble, &Ui_kr40t_config::labelControlTreble},
 };
 
 // The control of the zone selected on this page; null when there is none.
 template <class Control>
-Control *selectedZoneControl(const control_index &controls, const QListView *zones, const char *prefix,
-                             const char *suffix = "")
+Control *selectedZoneControl(const control_index &controls, const QListView *zones, const char *nameTemplate)
 {
-    return controls.find<Control>(controlName(prefix, zones->currentIndex().row() + 1, suffix));
+    return controls.find<Control>(numberedName(nameTemplate, zones->currentIndex().row() + 1));
 }
 
 struct remote_box {
-    const char *suffix;
+    const char *boxTemplate;
     QCheckBox *Ui_kr40t_config::*box;
 };
 const remote_box remoteBoxes[] = {
-    {"Loudness", &Ui_kr40t_config::checkBoxControlLoudness},
-    {"Mute", &Ui_kr40t_config::checkBoxControlMute},
+    {"checkBoxZone%1Loudness", &Ui_kr40t_config::checkBoxControlLoudness},
+    {"checkBoxZone%1Mute", &Ui_kr40t_config::checkBoxControlMute},
 };
 }
 
 void kr40t_config::listViewControlZoneChange(QModelIndex current)
 {
     const int n = current.row() + 1;
-    if (auto *input = controls.find<QComboBox>(controlName("comboBoxZoneInput_", n))) {
+    if (auto *input = controls.find<QComboBox>(numberedName("comboBoxZoneInput_%1", n))) {
         const int source = input->currentIndex();
         writeBlocked(ui->listViewControlSource,
                      [&](QListView *list) { list->setCurrentIndex(sourceModel.index(source, 0)); });
     }
     for (const remote_slider &remote : remoteSliders) {
-        auto *spinBox = controls.find<QSpinBox>(controlName(remote.spinBoxPrefix, n));
+        auto *spinBox = controls.find<QSpinBox>(numberedName(remote.spinBoxTemplate, n));
         if (!spinBox)
             continue;
         const int value = spinBox->value();
@@ -61,7 +60,7 @@ void kr40t_config::listViewControlZoneChange(QModelIndex current)
         (ui->*remote.label)->setText(QString::number(value));
     }
     for (const remote_box &remote : remoteBoxes) {
-        auto *box = controls.find<QCheckBox>(controlName("checkBoxZone", n, remote.suffix));
+        auto *box = controls.find<QCheckBox>(numberedName(remote.boxTemplate, n));
         if (!box)
             continue;
         const bool checked = box->isChecked();
@@ -71,36 +70,36 @@ void kr40t_config::listViewControlZoneChange(QModelIndex current)
 
 void kr40t_config::listViewControlSourceChange(QModelIndex current)
 {
-    if (auto *input = selectedZoneControl<QComboBox>(controls, ui->listViewControlZone, "comboBoxZoneInput_"))
+    if (auto *input = selectedZoneControl<QComboBox>(controls, ui->listViewControlZone, "comboBoxZoneInput_%1"))
         input->setCurrentIndex(current.row());
 }
 
 void kr40t_config::sliderControlVolChange(int value)
 {
-    if (auto *spinBox = selectedZoneControl<QSpinBox>(controls, ui->listViewControlZone, "spinBoxZoneVol_"))
+    if (auto *spinBox = selectedZoneControl<QSpinBox>(controls, ui->listViewControlZone, "spinBoxZoneVol_%1"))
         spinBox->setValue(value);
 }
 
 void kr40t_config::sliderControlBassChange(int value)
 {
-    if (auto *spinBox = selectedZoneControl<QSpinBox>(controls, ui->listViewControlZone, "spinBoxZoneBass_"))
+    if (auto *spinBox = selectedZoneControl<QSpinBox>(controls, ui->listViewControlZone, "spinBoxZoneBass_%1"))
         spinBox->setValue(value);
 }
 
 void kr40t_config::sliderControlTrebleChange(int value)
 {
-    if (auto *spinBox = selectedZoneControl<QSpinBox>(controls, ui->listViewControlZone, "spinBoxZoneTreb_"))
+    if (auto *spinBox = selectedZoneControl<QSpinBox>(controls, ui->listViewControlZone, "spinBoxZoneTreb_%1"))
         spinBox->setValue(value);
 }
 
 void kr40t_config::checkBoxControlMuteChange(bool checked)
 {
-    if (auto *box = selectedZoneControl<QCheckBox>(controls, ui->listViewControlZone, "checkBoxZone", "Mute"))
+    if (auto *box = selectedZoneControl<QCheckBox>(controls, ui->listViewControlZone, "checkBoxZone%1Mute"))
         box->setChecked(checked);
 }
 
 void kr40t_config::checkBoxControlLoudnessChange(bool checked)
 {
-    if (auto *box = selectedZoneControl<QCheckBox>(controls, ui->listViewControlZone, "checkBoxZone", "Loudness"))
+    if (auto *box = selectedZoneControl<QCheckBox>(controls, ui->listViewControlZone, "checkBoxZone%1Loudness"))
         box->setChecked(checked);
 }

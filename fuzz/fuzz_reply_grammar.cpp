@@ -2,7 +2,7 @@
 // of it as the handlers do.
 #include <cstdlib>
 
-#include "app/utf8_text.h"
+#include "model/utf8_text.h"
 #include "protocol/reply_grammar.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

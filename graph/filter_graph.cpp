@@ -249,7 +249,7 @@ void filter_graph::updateResponse()
         for (int k = 0; k < 3; ++k)
             z[k] = std::exp(std::complex<double>(0, -k * w));
         std::complex<double> H = bandResponse(coefficients[0], z);
-        for (int band = 1; band < 7; ++band)
+        for (int band = 1; band < bandCount; ++band)
             H = H * bandResponse(coefficients[band], z);
         level[i] = 20 * std::log10(std::abs(H));
     }

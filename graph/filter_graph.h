@@ -4,7 +4,8 @@
 #include <QGraphicsScene>
 #include <QVector>
 
-#include "app/member_records.h"
+#include "model/member_records.h"
+#include "model/unit_sizes.h"
 
 class QGraphicsLineItem;
 class QGraphicsView;
@@ -42,7 +43,7 @@ private:
     double logFreqMin = 0;
     double logFreqSpan = 0;
     double xScale = 0;
-    double coefficients[7][6] = {};
+    double coefficients[bandCount][6] = {};
 
     friend struct filter_graph_probe;
 };

@@ -4,7 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "link/whole_characters.h"
+#include "model/whole_characters.h"
 #include "ui_console.h"
 
 namespace {

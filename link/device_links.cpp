@@ -10,7 +10,7 @@
 #include <poll.h>
 #endif
 
-#include "app/utf8_text.h"
+#include "model/utf8_text.h"
 #include "ui_kr40t_config.h"
 
 namespace {

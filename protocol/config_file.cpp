@@ -6,7 +6,7 @@
 #include <QStatusBar>
 
 #include "app/kr40t_config.h"
-#include "app/utf8_text.h"
+#include "model/utf8_text.h"
 #include "protocol/line_reader.h"
 #include "protocol/save_target.h"
 

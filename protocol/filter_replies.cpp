@@ -1,4 +1,6 @@
-#include "editors/band_row.h"
+#include "app/band_row.h"
+#include "model/band_rules.h"
+#include "model/unit_sizes.h"
 #include "protocol/reply_handlers.h"
 #include "protocol/reply_target.h"
 
@@ -13,7 +15,7 @@ reply_handler filterBand(quint8 type)
         const int band = f.number(2) - 1;
         const int level = levelUsed ? f.number(3) : 0;
         const int frequency = frequencyUsed ? f.number(levelUsed ? 4 : 3) : 1000;
-        if (output < 1 || output > 16 || frequency < 2 || frequency > 20000 || level < -15 || level > 15)
+        if (output < 1 || output > outputCount || frequency < 2 || frequency > 20000 || level < -15 || level > 15)
             return;
 
         filter_band &record = t.filterTable()[output - 1][band];

@@ -1,3 +1,4 @@
+#include "model/unit_sizes.h"
 #include "protocol/reply_handlers.h"
 #include "protocol/reply_target.h"
 
@@ -6,7 +7,7 @@ void setMembership(reply_target &t, const reply_fields &f, bool member)
 {
     const int group = f.number(1);
     const int output = f.number(2);
-    if (group < 1 || group > 10 || output < 1 || output > 16)
+    if (group < 1 || group > groupCount || output < 1 || output > outputCount)
         return;
     const quint32 bit = 1u << (output - 1);
     quint32 &mask = t.groupMasks()[group - 1];

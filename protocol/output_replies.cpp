@@ -2,7 +2,8 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "editors/change_frame.h"
+#include "model/name_text.h"
+#include "model/unit_sizes.h"
 #include "protocol/reply_handlers.h"
 #include "protocol/reply_target.h"
 
@@ -24,7 +25,7 @@ void showToneBands(reply_target &t, int output, std::initializer_list<int> bands
 
 bool hasFilterBands(int output)
 {
-    return output >= 1 && output <= 16;
+    return output >= 1 && output <= outputCount;
 }
 }
 

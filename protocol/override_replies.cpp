@@ -1,6 +1,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "model/unit_sizes.h"
 #include "protocol/reply_handlers.h"
 #include "protocol/reply_target.h"
 
@@ -11,14 +12,14 @@ struct override_rows
     int first;
     int count;
 };
-const override_rows audioOverrides{0, 10};
-const override_rows flexportOverrides{10, 4};
+const override_rows audioOverrides{0, audioOverrideCount};
+const override_rows flexportOverrides{audioOverrideCount, flexportOverrideCount};
 
 void setMember(reply_target &t, const reply_fields &f, override_rows rows, bool member)
 {
     const int number = f.number(1);
     const int output = f.number(2);
-    if (number < 1 || number > rows.count || output < 1 || output > 16)
+    if (number < 1 || number > rows.count || output < 1 || output > outputCount)
         return;
     const int row = rows.first + number - 1;
     override_entry &entry = t.overrideTable()[row][output - 1];
@@ -49,7 +50,7 @@ void overridePriority(reply_target &t, const reply_fields &f)
 void flexportPriority(reply_target &t, const reply_fields &f)
 {
     // The flexport overrides' priority boxes follow the ten audio overrides'.
-    t.writeIndex(numberedName("comboBoxOverridePriority_%1", QString::number(f.number(1) + 10)), f.number(2) - 1);
+    t.writeIndex(numberedName("comboBoxOverridePriority_%1", f.number(1) + audioOverrideCount), f.number(2) - 1);
 }
 
 void overrideMemberAdd(reply_target &t, const reply_fields &f)

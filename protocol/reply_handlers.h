@@ -4,7 +4,9 @@
 #include <QRegularExpressionMatch>
 #include <functional>
 
-#include "app/member_records.h"
+#include "model/member_records.h"
+#include "model/numbered_name.h"
+#include "model/unit_sizes.h"
 
 class reply_target;
 
@@ -23,19 +25,13 @@ private:
     const QRegularExpressionMatch &m;
 };
 
-// Object name of a numbered control: `nameTemplate` with %1 replaced by the number's text.
-inline QString numberedName(const char *nameTemplate, const QString &number)
-{
-    return QString::fromLatin1(nameTemplate).arg(number);
-}
-
 using reply_handler = std::function<void(reply_target &, const reply_fields &)>;
 
 // Item index of the source combo boxes for a reply's source number: a number
-// past 20 names a stereo pair, shown as the pair's odd source.
+// past the sources names a stereo pair, shown as the pair's odd source.
 inline int sourceIndex(int sourceNumber)
 {
-    return sourceNumber <= 20 ? sourceNumber - 1 : 2 * sourceNumber - 42;
+    return sourceNumber <= sourceCount ? sourceNumber - 1 : 2 * (sourceNumber - sourceCount - 1);
 }
 
 // Handlers that only write one control. `nameTemplate` holds %1 where field 1's

@@ -1,5 +1,5 @@
 #include "app/kr40t_config.h"
-#include "app/utf8_text.h"
+#include "model/utf8_text.h"
 #include "protocol/reply_grammar.h"
 #include "protocol/reply_target.h"
 

@@ -3,21 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListView>
 
+#include "app/current_row.h"
 #include "graph/filter_graph.h"
-#include "link/whole_characters.h"
+#include "model/unit_sizes.h"
+#include "model/whole_characters.h"
 #include "ui_kr40t_config.h"
-
-namespace {
-// The maximum length of every name field of the form, in UTF-16 units.
-const int nameFieldLength = 16;
-
-int currentRow(const QListView *view)
-{
-    return view ? view->currentIndex().row() : -1;
-}
-}
 
 bool reply_target::writeChecked(const QString &name, bool checked) const
 {

@@ -7,8 +7,6 @@
 #include "app/blocked_write.h"
 #include "app/kr40t_config.h"
 
-class QListView;
-
 // What a reply handler may reach of the main window: its controls by object
 // name, its member tables, its name models, the filter graph and the rows
 // selected in the lists that pick the item the shared row controls show.

@@ -1,6 +1,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "model/unit_sizes.h"
 #include "protocol/reply_handlers.h"
 #include "protocol/reply_target.h"
 
@@ -12,7 +13,7 @@ scene_entry *sceneMember(reply_target &t, const reply_fields &f, QString &row)
 {
     const int scene = f.number(1);
     const int output = f.number(2);
-    if (scene < 1 || scene > 10 || output < 1 || output > 16)
+    if (scene < 1 || scene > sceneCount || output < 1 || output > outputCount)
         return nullptr;
     if (t.selectedSceneRow() == scene - 1)
         row = QString::number(output);

@@ -4,21 +4,9 @@
 #include <QString>
 #include <functional>
 
-#include "app/member_records.h"
+#include "model/member_records.h"
 
 class QObject;
-
-// Whether a band of this type uses its frequency and its level: bypass uses
-// neither, high and low pass only the frequency.
-bool bandUsesFrequency(quint8 type);
-bool bandUsesLevel(quint8 type);
-
-// The frequency sliders run on a logarithmic scale, position = 1000 log10 f.
-// Shown values are rounded to the nearest position; a spin box placing its
-// slider truncates, and the slider asks for the nearest whole frequency.
-int roundedFrequencyPosition(int frequency);
-int truncatedFrequencyPosition(int frequency);
-int frequencyAtPosition(int position);
 
 // The window's control of that object name, or null.
 using control_lookup = std::function<QObject *(const QString &name)>;
