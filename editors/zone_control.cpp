@@ -9,6 +9,7 @@
 #include <QSpinBox>
 
 #include "app/blocked_write.h"
+#include "app/current_row.h"
 #include "app/kr40t_config.h"
 #include "model/numbered_name.h"
 #include "ui_kr40t_config.h"
@@ -30,7 +31,7 @@ const remote_slider remoteSliders[] = {
 template <class Control>
 Control *selectedZoneControl(const control_index &controls, const QListView *zones, const char *nameTemplate)
 {
-    return controls.find<Control>(numberedName(nameTemplate, zones->currentIndex().row() + 1));
+    return controls.find<Control>(numberedName(nameTemplate, currentRow(zones) + 1));
 }
 
 struct remote_box {

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/current_row.h"
 #include "app/kr40t_config.h"
 #include "ui_kr40t_config.h"
 
@@ -65,7 +66,7 @@ bool tickedOnly(const QCheckBox *box)
 void walkRows(QListView *list, const std::function<void(int row)> &sendRow)
 {
     const QAbstractItemModel *model = list->model();
-    const int noted = list->currentIndex().row();
+    const int noted = currentRow(list);
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
         list->setCurrentIndex(index);
