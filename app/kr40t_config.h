@@ -206,7 +206,8 @@ private:
     // The address fields' shared send step (editors/groups_network.cpp).
     void sendEditedAddress(const QLineEdit *field, bool &edited, const char *letters);
 
-    void delay(int milliseconds);
+    // False when the pause ended early because the program is ending.
+    bool delay(int milliseconds);
     void sendCommand(const QByteArray &command);
     void parseReply(const QByteArray &line);
     void receiveLines(QIODevice *device, line_buffer &buffer, const QString &statusPrefix);

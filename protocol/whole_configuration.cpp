@@ -1,8 +1,6 @@
 // Receive-all and send-all: the whole configuration of the active unit.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListView>
@@ -62,12 +60,13 @@ bool tickedOnly(const QCheckBox *box)
 
 // Makes each row of the list current in turn (its selection handler loads the
 // page's shared controls for it) and pressed, as a click would, sends the
-// row, and makes the row that was current before current again.
-void walkRows(QListView *list, const std::function<void(int row)> &sendRow)
+// row, and makes the row that was current before current again. Once the walk
+// is `ending`, no further row is sent.
+void walkRows(QListView *list, const bool &ending, const std::function<void(int row)> &sendRow)
 {
     const QAbstractItemModel *model = list->model();
     const int noted = currentRow(list);
-    for (int row = 0; row < model->rowCount(); ++row) {
+    for (int row = 0; row < model->rowCount() && !ending; ++row) {
         const QModelIndex index = model->index(row, 0);
         list->setCurrentIndex(index);
         emit list->pressed(index);
@@ -78,24 +77,22 @@ void walkRows(QListView *list, const std::function<void(int row)> &sendRow)
 }
 
 // Events keep being handled during the pause, and the thread sleeps while
-// there are none: polling for events until the time is up would keep a core
-// busy for the whole of a paced send-all. A local event loop would not do:
-// once the application has begun to quit (File > Exit during the walk) it
-// returns at once, and the rest of the walk would go out unpaced. The timer
-// wakes the thread when the time is up and no other event came.
-void kr40t_config::delay(int milliseconds)
+// there are none. File > Exit, or closing the window, ends every event loop
+// the thread runs, this pause's too, and a pause begun afterwards ends at
+// once: so a pause that ends before its time tells the walk that the program
+// is ending, and it sends nothing more.
+bool kr40t_config::delay(int milliseconds)
 {
     if (milliseconds <= 0)
-        return;
-    const QDeadlineTimer end(milliseconds, Qt::PreciseTimer);
-    QTimer wake;
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.setSingleShot(true);
-    while (!end.hasExpired()) {
-        if (!wake.isActive())
-            wake.start(int(end.remainingTime()));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+        return true;
+    QEventLoop pause;
+    bool timeIsUp = false;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &pause, [&] {
+        timeIsUp = true;
+        pause.quit();
+    });
+    pause.exec();
+    return timeIsUp;
 }
 
 void kr40t_config::sendQueryAll()
@@ -113,12 +110,16 @@ void kr40t_config::sendQueryAll()
 void kr40t_config::sendAll()
 {
     const int pace = configFile.isOpen() ? 0 : linkPaceMs;
-    const auto send = [this, pace](const auto &family, auto admits) {
-        for (auto *control : family)
+    bool ending = false;
+    const auto send = [this, pace, &ending](const auto &family, auto admits) {
+        for (auto *control : family) {
+            if (ending)
+                return;
             if (admits(control)) {
                 reemit(control);
-                delay(pace);
+                ending = !delay(pace);
             }
+        }
     };
 
     outputNameEdited.fill(true);
@@ -141,7 +142,7 @@ void kr40t_config::sendAll()
     // A bypassed scene row has its mute and power boxes disabled: it sends
     // only its remove command.
     const auto sceneRows = controls.family<QCheckBox>(QStringLiteral("checkBoxScene"));
-    walkRows(ui->listViewScene, [&](int row) {
+    walkRows(ui->listViewScene, ending, [&](int row) {
         sceneNamesModelChange(sceneModel.index(row));
         send(sceneRows, enabledOnly);
     });
@@ -151,7 +152,7 @@ void kr40t_config::sendAll()
     // part, the remove command where it is bypassed.
     const auto overrideVolumes = controls.family<QSpinBox>(QStringLiteral("spinBoxOverride"));
     const auto overrideBypasses = controls.family<QCheckBox>(QStringLiteral("checkBoxOverride"));
-    walkRows(ui->listViewOverride, [&](int) {
+    walkRows(ui->listViewOverride, ending, [&](int) {
         send(overrideVolumes, enabledOnly);
         send(overrideBypasses, tickedOnly);
     });
@@ -165,7 +166,7 @@ void kr40t_config::sendAll()
          all);
 
     const auto groupMembers = controls.family<QCheckBox>(QStringLiteral("checkBoxGroup"));
-    walkRows(ui->listViewGroup, [&](int row) {
+    walkRows(ui->listViewGroup, ending, [&](int row) {
         groupNamesModelChange(groupModel.index(row));
         send(groupMembers, all);
     });
@@ -176,5 +177,5 @@ void kr40t_config::sendAll()
 
     // A band's type handler sends the whole band.
     const auto filterTypes = controls.family<QComboBox>(QStringLiteral("comboBoxDSPFilterType"));
-    walkRows(ui->listViewDSPOutput, [&](int) { send(filterTypes, all); });
+    walkRows(ui->listViewDSPOutput, ending, [&](int) { send(filterTypes, all); });
 }

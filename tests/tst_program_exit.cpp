@@ -1,24 +1,22 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
-#include <algorithm>
 
 #include "support/serial_peer.h"
-#include "support/walk_pace.h"
 
 // The program itself, ended by File > Exit during a paced send-all over a
-// serial link: it finishes the walk, and the unit has every command the
-// console listed once the program is gone. The toolkit's testability hook
+// serial link: the walk ends there, the unit has every command the console
+// listed, and the program is gone at once. The toolkit's testability hook
 // loads tests/driver into the program to choose the menu items.
 class tst_program_exit : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void exitDuringSendAllDeliversEveryCommand();
+    void exitEndsSendAllAndDeliversWhatWasSent();
 };
 
-void tst_program_exit::exitDuringSendAllDeliversEveryCommand()
+void tst_program_exit::exitEndsSendAllAndDeliversWhatWasSent()
 {
     serial_peer peer;
     QVERIFY(peer.ready());
@@ -48,21 +46,17 @@ void tst_program_exit::exitDuringSendAllDeliversEveryCommand()
     clock.start();
     program.start(QStringLiteral(KR40T_SETUP_PROGRAM), QStringList());
     QVERIFY(program.waitForStarted(5000));
-    // A whole paced walk takes some 50 seconds.
-    QTRY_VERIFY_WITH_TIMEOUT(endedAt >= 0, 150000);
+    QTRY_VERIFY_WITH_TIMEOUT(endedAt >= 0, 20000);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 
-    QStringList sent = QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(sent.indexOf(QStringLiteral("exit")), exitAfter);
-    sent.removeAt(exitAfter);
-    QVERIFY(sent.size() > exitAfter + 100);
-    QTRY_COMPARE(received, sent.join(QString()).toUtf8());
-    // The walk kept its pace after Exit; a little is allowed for the moment
-    // this test saw "exit" come later than the program wrote it.
-    const auto paced = std::count_if(sent.cbegin() + exitAfter, sent.cend(), pausedAfter);
-    QVERIFY2(endedAt - exitSeenAt >= paced * (walkPaceMs - 5),
-             qPrintable(QStringLiteral("%1 ms for %2 paced commands").arg(endedAt - exitSeenAt).arg(paced)));
+    const QStringList printed = QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(printed.indexOf(QStringLiteral("exit")), exitAfter);
+    QCOMPARE(printed.size(), exitAfter + 1);
+    QTRY_COMPARE(received, printed.mid(0, exitAfter).join(QString()).toUtf8());
+    // A little is allowed for the moment this test saw "exit" come later
+    // than the program wrote it.
+    QVERIFY2(endedAt - exitSeenAt < 1000, qPrintable(QStringLiteral("ended %1 ms after Exit").arg(endedAt - exitSeenAt)));
 }
 
 QTEST_MAIN(tst_program_exit)
