@@ -62,7 +62,11 @@ kr40t_config::kr40t_config(QWidget *parent)
 kr40t_config::~kr40t_config()
 {
     // Commands still waiting in a link (File > Exit during send-all, a change
-    // right before closing) reach the unit before the links close.
+    // right before closing) reach the unit before the links close. While they
+    // go, what the links report (an error, a reply, the far end closing) no
+    // longer reaches the window, which is being taken apart.
+    serialPort->disconnect(this);
+    telnetSocket->disconnect(this);
     writeOut(*serialPort, linkWriteOutMs);
     writeOut(*telnetSocket, linkWriteOutMs);
     delete graph;
