@@ -74,6 +74,8 @@ void kr40t_config::openSerialPort(QString name)
     if (telnetSocket->isOpen())
         telnetSocket->close();
 
+    // A line the last link cut short must not be completed by this one.
+    serialReceiveBuffer = line_buffer();
     serialPort->setPortName(name);
     serialPort->setReadBufferSize(readChunk);
     if (serialPort->open(QIODevice::ReadWrite)) {
@@ -97,6 +99,7 @@ void kr40t_config::openTelnetPort(QString address)
         serialPort->close();
     telnetSocket->close();
 
+    telnetReceiveBuffer = line_buffer();
     telnetSocket->setReadBufferSize(readChunk);
     telnetSocket->connectToHost(address, telnetPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     telnetSocket->waitForConnected(connectWaitMs);

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSerialPort>
 #include <QStatusBar>
 #include <QTcpServer>
@@ -29,7 +30,8 @@ private slots:
     void refusedConnectionReportsErrorZero();
     void peerClosingReportsErrorOne();
     void serialLinkRoundTrip();
-    void serialBytesWaitAcrossReopen();
+    void openedLinkStartsWithoutACutLine_data();
+    void openedLinkStartsWithoutACutLine();
     void failedSerialOpen();
     void openingOneLinkClosesTheOther();
     void nothingReachesALinkWhileAFileIsSaved();
@@ -229,27 +231,53 @@ void tst_device_links::serialLinkRoundTrip()
     QCOMPARE(f.window().statusBar()->currentMessage(), QStringLiteral("Receive from serial: U1Z3M1"));
 }
 
-void tst_device_links::serialBytesWaitAcrossReopen()
+// A line the last link cut short is no line: a link opened again, or anew
+// after the peer went, starts with nothing of it.
+void tst_device_links::openedLinkStartsWithoutACutLine_data()
 {
-    serial_peer peer;
-    if (!peer.ready())
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("serial, the same device opened again") << true;
+    QTest::newRow("tcp, a new connection after the peer closed") << false;
+}
+
+void tst_device_links::openedLinkStartsWithoutACutLine()
+{
+    QFETCH(bool, serial);
+    serial_peer serialPeer;
+    tcp_peer tcpPeer;
+    if (serial && !serialPeer.ready())
         QSKIP("socat is not available");
-    pty_pair &pty = peer.pty;
-    QSerialPort &device = peer.device;
-
+    QVERIFY(serial || tcpPeer.listen());
     window_fixture f;
+    const QString nameBefore = f.control<QLineEdit>("lineEditOutput1Name")->text();
     QSignalSpy receivedSpy(&f.window(), &kr40t_config::sendReceivedData);
-    QSignalSpy windowReads(f.probe().serialPort(), &QIODevice::readyRead);
-    openSerial(f, pty.programEnd());
-    device.write("U1Z3");
-    device.flush();
-    QTRY_VERIFY(!windowReads.isEmpty());
-    QVERIFY(receivedSpy.isEmpty());
+    QIODevice *link = serial ? static_cast<QIODevice *>(f.probe().serialPort()) : f.probe().telnetSocket();
+    QSignalSpy windowReads(link, &QIODevice::readyRead);
+    message_box_closer boxes;
 
-    openSerial(f, pty.programEnd());
-    device.write("V-20\n");
-    device.flush();
-    QTRY_COMPARE(received(receivedSpy), QStringList{"U1Z3V-20"});
+    const QByteArray cutShort = "U1O1N\"Half";
+    if (serial) {
+        serialPeer.connect(f);
+        serialPeer.device.write(cutShort);
+        serialPeer.device.flush();
+        QTRY_VERIFY(!windowReads.isEmpty());
+        serialPeer.connect(f);
+        serialPeer.device.write("\"\n");
+        serialPeer.device.flush();
+    } else {
+        openTelnet(f, QStringLiteral("127.0.0.1"));
+        QVERIFY(tcpPeer.accept());
+        QVERIFY(tcpPeer.sendRead(cutShort, windowReads));
+        tcpPeer.connection->close();
+        QTRY_COMPARE(boxes.seen, QStringList{"Error: TcpSocket error 1."});
+        tcpPeer.connection = nullptr;
+        openTelnet(f, QStringLiteral("127.0.0.1"));
+        QVERIFY(tcpPeer.accept());
+        tcpPeer.send("\"\n");
+    }
+    QTRY_COMPARE(received(receivedSpy), QStringList{"\""});
+    QCOMPARE(f.control<QLineEdit>("lineEditOutput1Name")->text(), nameBefore);
+    QCOMPARE(f.probe().filterOutputModel().index(0).data().toString(), nameBefore);
 }
 
 void tst_device_links::failedSerialOpen()
