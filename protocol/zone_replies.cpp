@@ -38,7 +38,8 @@ reply_handler zoneCheckBox(const char *nameTemplate, const char *remoteBox)
 void zoneName(reply_target &t, const reply_fields &f)
 {
     const QString name = receivedName(f.text(2));
-    t.writeText(numberedName("lineEditZone%1Name", f.text(1)), name);
+    if (!t.writeText(numberedName("lineEditZone%1Name", f.text(1)), name))
+        return;
     QStringListModel &model = t.zoneModel();
     model.setData(model.index(f.number(1) - 1), name);
 }

@@ -92,7 +92,7 @@ void tst_reply_parser::names_data()
     addRow("source emptied", {R"([U1I4N""])"}, {"lineEditInput4Name.text = ", "sourceModel[3] = "});
     addRow("zone", {R"([U1Z2N"Patio"])"}, {"lineEditZone2Name.text = Patio", "zoneModel[1] = Patio"});
     addRow("zone emptied", {R"([U1Z2N""])"}, {"lineEditZone2Name.text = ", "zoneModel[1] = "});
-    addRow("zone with leading zero renames the row only", {R"([U1Z02N"Patio"])"}, {"zoneModel[1] = Patio"});
+    addRow("zone with leading zero", {R"([U1Z09N"Patio"])"}, {});
     addRow("group", {R"([U1G2N"Upstairs"])"}, {"groupModel[1] = Upstairs"});
     addRow("group emptied", {R"([U1G2N""])"}, {"groupModel[1] = "});
     addRow("group 11", {R"([U1G11N"Upstairs"])"}, {});
