@@ -209,7 +209,8 @@ private:
     // False when the pause ended early because the program is ending.
     bool delay(int milliseconds);
     void sendCommand(const QByteArray &command);
-    void parseReply(const QByteArray &line);
+    // True when the line is a reply of the active unit, handed to its handler.
+    bool parseReply(const QByteArray &line);
     void receiveLines(QIODevice *device, line_buffer &buffer, const QString &statusPrefix);
     void showLinkState(const QString &connection, bool serialOpen, bool telnetOpen);
 

@@ -52,8 +52,9 @@ void kr40t_config::loadFile()
     }
     line_reader lines(file);
     QByteArray line;
+    bool applied = false;
     while (lines.next(&line)) {
-        parseReply(line);
+        applied |= parseReply(line);
         emit sendReceivedData(utf8UpToZero(line.trimmed()));
     }
     const bool failed = lines.failed();
@@ -61,6 +62,13 @@ void kr40t_config::loadFile()
     // The lines read before the failure stay applied, as a unit's replies would.
     if (failed) {
         showFileFailure(this, tr("Failed to read file"), name);
+        return;
+    }
+    // A file saved for another unit, or no configuration at all, would
+    // otherwise look loaded while the window kept what it showed.
+    if (!applied) {
+        QMessageBox::information(this, tr("Load"),
+                                 tr("No settings for unit %1 in file %2.").arg(unit).arg(name), QMessageBox::Ok);
         return;
     }
     statusBar()->showMessage(tr("File loaded successfully."));

@@ -3,13 +3,14 @@
 #include "protocol/reply_grammar.h"
 #include "protocol/reply_target.h"
 
-void kr40t_config::parseReply(const QByteArray &line)
+bool kr40t_config::parseReply(const QByteArray &line)
 {
     const QString text = utf8UpToZero(line);
     QRegularExpressionMatch match;
     const reply_pattern *reply = findReply(text, match);
     if (!reply || match.captured(1).toInt() != unit)
-        return;
+        return false;
     reply_target target(*this);
     reply->handler(target, reply_fields(match));
+    return true;
 }

@@ -38,6 +38,8 @@ private slots:
     void roundTripRestoresTheForm();
     void loadAppliesOnlyTheActiveUnit();
     void loadTakesCrLfAndBlankLines();
+    void loadSaysWhetherItAppliedAnything_data();
+    void loadSaysWhetherItAppliedAnything();
     void failedSaveKeepsTheOldFile();
     void saveThatCannotOpenSaysSo();
     void saveWritesInPlaceWhereNoTemporaryFileCanBeMade();
@@ -403,9 +405,12 @@ void tst_config_file::loadAppliesOnlyTheActiveUnit()
     loading.control<QAction>("action2")->trigger();
     const QStringList before = reply_state::windowState(loading);
     QSignalSpy received(&loading.window(), &kr40t_config::sendReceivedData);
+    message_box_closer boxes;
     load(loading, path);
 
     QCOMPARE(reply_state::windowState(loading), before);
+    QCOMPARE(boxes.seen, QStringList{"Load: No settings for unit 2 in file " + path + "."});
+    QCOMPARE(statusText(loading), QString());
     QStringList shown;
     for (const QList<QVariant> &call : received)
         shown << call.at(0).toString();
@@ -437,6 +442,38 @@ void tst_config_file::loadTakesCrLfAndBlankLines()
     for (const QList<QVariant> &call : received)
         shown << call.at(0).toString();
     QCOMPARE(shown, (QStringList{"[U1Z3V-20]", "", "[U1Z8N\"Kitchen\"]", "[U1Z4M1]"}));
+}
+
+// Success is claimed only when at least one line was a setting of the active
+// unit; otherwise the user would send a configuration they never loaded.
+void tst_config_file::loadSaysWhetherItAppliedAnything_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("status");
+    const QString none = QStringLiteral("Load: No settings for unit 1 in file %1.");
+    const QString loaded = QStringLiteral("File loaded successfully.");
+    QTest::newRow("another unit only") << QByteArray("[U2Z3V-20]\n[U2Z4M1]\n") << none << QString();
+    QTest::newRow("text holding no setting") << QByteArray("Shopping list\n\nmilk [U1]\n") << none << QString();
+    QTest::newRow("empty file") << QByteArray() << none << QString();
+    QTest::newRow("one line of the unit among others")
+        << QByteArray("notes\n[U2Z3V-20]\n[U1Z4M1]\n") << QString() << loaded;
+}
+
+void tst_config_file::loadSaysWhetherItAppliedAnything()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, box);
+    QFETCH(QString, status);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("some.KR4");
+    QVERIFY(writeFile(path, file));
+    window_fixture f;
+    message_box_closer boxes;
+    load(f, path);
+
+    QCOMPARE(boxes.seen, box.isEmpty() ? QStringList() : QStringList{box.arg(path)});
+    QCOMPARE(statusText(f), status);
 }
 
 // A full file system: the save says it failed, claims no success, and the
