@@ -4,20 +4,29 @@
 
 #include "support/serial_peer.h"
 
-// The program itself, ended by File > Exit during a paced send-all over a
-// serial link: the walk ends there, the unit has every command the console
-// listed, and the program is gone at once. The toolkit's testability hook
-// loads tests/driver into the program to choose the menu items.
+// The program itself, ended by File > Exit or by closing its window during a
+// paced send-all over a serial link: the walk ends there, the unit has every
+// command the console listed, and the program is gone at once. The toolkit's
+// testability hook loads tests/driver into the program to play its user.
 class tst_program_exit : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void exitEndsSendAllAndDeliversWhatWasSent();
+    void endingStopsSendAllAndDeliversWhatWasSent_data();
+    void endingStopsSendAllAndDeliversWhatWasSent();
 };
 
-void tst_program_exit::exitEndsSendAllAndDeliversWhatWasSent()
+void tst_program_exit::endingStopsSendAllAndDeliversWhatWasSent_data()
 {
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("File > Exit") << "exit";
+    QTest::newRow("closing the window") << "close";
+}
+
+void tst_program_exit::endingStopsSendAllAndDeliversWhatWasSent()
+{
+    QFETCH(QString, ending);
     serial_peer peer;
     QVERIFY(peer.ready());
     QByteArray received;
@@ -29,6 +38,7 @@ void tst_program_exit::exitEndsSendAllAndDeliversWhatWasSent()
     environment.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(KR40T_DRIVER_DIR));
     environment.insert(QStringLiteral("KR40T_DRIVER_PORT"), peer.pty.programEnd());
     environment.insert(QStringLiteral("KR40T_DRIVER_EXIT_AFTER"), QString::number(exitAfter));
+    environment.insert(QStringLiteral("KR40T_DRIVER_ENDING"), ending);
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);

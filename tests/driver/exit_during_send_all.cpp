@@ -2,9 +2,10 @@
 // library into the program when QT_LOAD_TESTABILITY is set and calls
 // qt_testability_init() while the application is being made. Once the window
 // is shown it opens the serial link on KR40T_DRIVER_PORT, as the serial
-// dialog does, chooses Connection > Send All, and chooses File > Exit in the
-// pause after the KR40T_DRIVER_EXIT_AFTER-th command. It prints every command
-// the window sends, one a line, and "exit" where it chose Exit.
+// dialog does, chooses Connection > Send All, and in the pause after the
+// KR40T_DRIVER_EXIT_AFTER-th command chooses File > Exit, or closes the window
+// when KR40T_DRIVER_ENDING is "close". It prints every command the window
+// sends, one a line, and "exit" where it ended the program.
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -44,7 +45,10 @@ private slots:
     void chooseExit()
     {
         print(QStringLiteral("exit"));
-        window->findChild<QAction *>(QStringLiteral("actionExit"))->trigger();
+        if (qEnvironmentVariable("KR40T_DRIVER_ENDING") == QLatin1String("close"))
+            window->close();
+        else
+            window->findChild<QAction *>(QStringLiteral("actionExit"))->trigger();
     }
 
 private:
