@@ -65,6 +65,12 @@ QString bandText(const filter_band &b)
     return QString("type %1, %2 Hz, %3 dB").arg(b.type).arg(b.frequency).arg(b.level);
 }
 
+// An output's bands at start: low shelves at 200 Hz, high shelves at 3 kHz,
+// the last three bypassed.
+const QStringList startingBands{"type 4, 200 Hz, 0 dB",  "type 2, 3000 Hz, 0 dB", "type 4, 200 Hz, 0 dB",
+                                "type 2, 3000 Hz, 0 dB", "type 0, 1000 Hz, 0 dB", "type 0, 1000 Hz, 0 dB",
+                                "type 0, 1000 Hz, 0 dB"};
+
 // The control's own enabled setting; groupBoxFilters is disabled in basic mode.
 QString onOff(QWidget *w)
 {
@@ -173,7 +179,7 @@ void tst_filter_editors::comboWithoutItemSendsNothing()
     window_fixture f;
     f.control<QComboBox>("comboBoxDSPFilterType_1")->setCurrentIndex(-1);
     QCOMPARE(f.sent(), QStringList());
-    QCOMPARE(bandText(f.probe().filterTable()[0][0]), bandText(defaultFilterBand(0)));
+    QCOMPARE(bandText(f.probe().filterTable()[0][0]), startingBands[0]);
 }
 
 void tst_filter_editors::frequencySpinBoxPlacesSlider_data()
@@ -358,7 +364,7 @@ void tst_filter_editors::resetSendsDefaultsInOrder()
                                "[U1O4B5BYPASS]",  "[U1O4B6BYPASS]",  "[U1O4B7BYPASS]"};
     QCOMPARE(f.sent(), defaults);
     for (int b = 0; b < 7; ++b)
-        QCOMPARE(bandText(f.probe().filterTable()[3][b]), bandText(defaultFilterBand(b)));
+        QCOMPARE(bandText(f.probe().filterTable()[3][b]), startingBands[b]);
     QCOMPARE(rowText(f, 1), shownRow(4, 200, 2301, true, 0, true));
     QCOMPARE(rowText(f, 2), shownRow(2, 3000, 3477, true, 0, true));
     QCOMPARE(rowText(f, 3), shownRow(4, 200, 2301, true, 0, true));
