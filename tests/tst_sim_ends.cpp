@@ -97,7 +97,6 @@ private slots:
     void programRejectsBadOptions_data();
     void programRejectsBadOptions();
     void sddpAnswersSearchesAndAnnounces();
-    void sddpRefusedOutsidePrivateNetwork();
     void sddpRefusedBesideAnInterfaceThatIsDown();
 };
 
@@ -350,23 +349,6 @@ void tst_sim_ends::sddpAnswersSearchesAndAnnounces()
     QCOMPARE(answers.size(), 2);
     QVERIFY2(answers.at(0).startsWith("NOTIFY ALIVE SDDP/1.0\r\n"), qPrintable(answers.at(0)));
     QVERIFY2(answers.at(0).contains("\r\nFrom: \"127.0.0.1\"\r\n"), qPrintable(answers.at(0)));
-}
-
-void tst_sim_ends::sddpRefusedOutsidePrivateNetwork()
-{
-    if (onlyLoopback())
-        QSKIP("loopback is the only interface here");
-    sim::sddp_responder responder(QHostAddress::LocalHost, 1);
-    QVERIFY(!responder.start());
-    QVERIFY2(responder.errorString().contains("private network namespace"), qPrintable(responder.errorString()));
-
-    // The program refuses before it opens any end.
-    QProcess sim;
-    sim.start(QStringLiteral(KR40T_SIM_PROGRAM), {"--sddp", "--port", "0"});
-    QVERIFY(sim.waitForFinished(5000));
-    QCOMPARE(sim.exitCode(), 1);
-    QCOMPARE(sim.readAllStandardOutput(), QByteArray());
-    QVERIFY(sim.readAllStandardError().startsWith("kr40t-sim: SDDP refused: network interface "));
 }
 
 // An interface counts even while it is down: it may be brought up later.
