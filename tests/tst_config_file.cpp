@@ -19,6 +19,7 @@
 #include "support/message_box_closer.h"
 #include "support/serial_peer.h"
 #include "support/reply_state.h"
+#include "support/spy_strings.h"
 
 // Saving the send-all stream into a file and loading it back through the
 // reply parser, and what happens when the file system or the file is wrong.
@@ -411,10 +412,7 @@ void tst_config_file::loadAppliesOnlyTheActiveUnit()
     QCOMPARE(reply_state::windowState(loading), before);
     QCOMPARE(boxes.seen, QStringList{"Load: No settings for unit 2 in file " + path + "."});
     QCOMPARE(statusText(loading), QString());
-    QStringList shown;
-    for (const QList<QVariant> &call : received)
-        shown << call.at(0).toString();
-    QCOMPARE(shown, fileLines(path));
+    QCOMPARE(firstArguments(received), fileLines(path));
 }
 
 // Carriage returns before the line ends are the platform's text line end;
@@ -438,10 +436,7 @@ void tst_config_file::loadTakesCrLfAndBlankLines()
     QCOMPARE(fromCrLf.control<QLineEdit>("lineEditZone8Name")->text(), QStringLiteral("Kitchen"));
     QVERIFY(fromCrLf.control<QCheckBox>("checkBoxZone4Mute")->isChecked());
     QCOMPARE(reply_state::windowState(fromCrLf), reply_state::windowState(fromLf));
-    QStringList shown;
-    for (const QList<QVariant> &call : received)
-        shown << call.at(0).toString();
-    QCOMPARE(shown, (QStringList{"[U1Z3V-20]", "", "[U1Z8N\"Kitchen\"]", "[U1Z4M1]"}));
+    QCOMPARE(firstArguments(received), (QStringList{"[U1Z3V-20]", "", "[U1Z8N\"Kitchen\"]", "[U1Z4M1]"}));
 }
 
 // Success is claimed only when at least one line was a setting of the active

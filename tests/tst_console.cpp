@@ -3,11 +3,15 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSerialPort>
+#include <QSpinBox>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include "link/console.h"
+#include "support/serial_peer.h"
 
 class tst_console : public QObject
 {
@@ -29,6 +33,9 @@ private slots:
     void paneKeepsTheNewestLines_data();
     void paneKeepsTheNewestLines();
     void fullPaneKeepsAnEmptyLineThatBecomesTheFirst();
+    void consoleShowsTheStartOfALongLine_data();
+    void consoleShowsTheStartOfALongLine();
+    void longLineReachesStatusBarAndParserWhole();
 };
 
 namespace {
@@ -313,5 +320,55 @@ void tst_console::fullPaneKeepsAnEmptyLineThatBecomesTheFirst()
     QCOMPARE(received->blockCount(), 3);
 }
 
+void tst_console::consoleShowsTheStartOfALongLine_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+
+    const QString x256(256, QLatin1Char('x'));
+    const QString ellipsis(QChar(0x2026));
+    const QString pair = QString::fromUcs4(U"\U0001F3B5");
+    QTest::newRow("a reply") << QByteArray("inputReceiveData") << "U1Z3V-20" << "U1Z3V-20";
+    QTest::newRow("256 characters") << QByteArray("inputReceiveData") << x256 << x256;
+    QTest::newRow("257 characters") << QByteArray("inputReceiveData") << x256 + "y" << x256 + ellipsis;
+    QTest::newRow("4 KiB") << QByteArray("inputReceiveData") << QString(4096, QLatin1Char('x')) << x256 + ellipsis;
+    QTest::newRow("a pair across the cut")
+        << QByteArray("inputReceiveData") << x256.left(255) + pair + "y" << x256.left(255) + ellipsis;
+    QTest::newRow("sent pane") << QByteArray("inputSentData") << x256 + "y" << x256 + ellipsis;
+}
+
+void tst_console::consoleShowsTheStartOfALongLine()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+
+    console dialog;
+    QVERIFY(QMetaObject::invokeMethod(&dialog, slot.constData(), Q_ARG(QString, line)));
+    const char *pane = slot == "inputSentData" ? "plainTextEditSent" : "plainTextEditReceived";
+    QTRY_COMPARE(dialog.findChild<QPlainTextEdit *>(pane)->toPlainText(), shown);
+}
+
+void tst_console::longLineReachesStatusBarAndParserWhole()
+{
+    serial_peer peer;
+    if (!peer.pty.ready())
+        QSKIP("socat is not available");
+    QVERIFY(peer.ready());
+    QSerialPort &device = peer.device;
+    window_fixture f;
+    peer.connect(f);
+
+    const QString line = QString(300, QLatin1Char('x')) + QStringLiteral("U1Z3V-20");
+    device.write(line.toUtf8() + "\r\n");
+    device.flush();
+    QTRY_COMPARE(f.control<QSpinBox>("spinBoxZoneVol_3")->value(), -20);
+    QCOMPARE(f.window().statusBar()->currentMessage(), "Receive from serial: " + line);
+    QTRY_COMPARE(f.control<QPlainTextEdit>("plainTextEditReceived")->document()->lastBlock().text(),
+                 line.left(256) + QChar(0x2026));
+}
+
 QTEST_MAIN(tst_console)
 #include "tst_console.moc"
+#include "support/serial_peer.h"

@@ -8,11 +8,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "support/flooding_peer.h"
 #include "support/message_box_closer.h"
+#include "support/process_cpu.h"
 #include "support/pty_pair.h"
 #include "support/serial_peer.h"
+#include "support/spy_strings.h"
+#include "support/status_labels.h"
 #include "support/window_fixture.h"
 
 // The links talk to real peers: a TCP server on 127.0.0.1:23 (the test
@@ -38,24 +42,8 @@ private slots:
     void overlongLineIsDroppedWhole();
     void floodIsTakenInOverManyTurns();
     void cancelRestoresMenuState();
-
-private:
-    static QLabel *connectionLabel(window_fixture &f);
-    static QStringList received(QSignalSpy &spy);
+    void lostSerialDeviceClosesTheLink();
 };
-
-QLabel *tst_device_links::connectionLabel(window_fixture &f)
-{
-    return f.window().statusBar()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly).value(1);
-}
-
-QStringList tst_device_links::received(QSignalSpy &spy)
-{
-    QStringList lines;
-    for (const QList<QVariant> &call : spy)
-        lines << call.at(0).toString();
-    return lines;
-}
 
 static void openTelnet(window_fixture &f, const QString &address)
 {
@@ -167,7 +155,7 @@ void tst_device_links::tcpLinesAreCutAtNewlines()
     // The window has read every chunk: each line it makes of them is out.
     for (const QByteArray &chunk : chunks)
         QVERIFY(peer.sendRead(chunk, windowReads));
-    QCOMPARE(received(receivedSpy), lines);
+    QCOMPARE(firstArguments(receivedSpy), lines);
     QCOMPARE(f.window().statusBar()->currentMessage(), QStringLiteral("Receive from network: ") + lines.last());
 }
 
@@ -227,7 +215,7 @@ void tst_device_links::serialLinkRoundTrip()
 
     device.write("U1Z3V-20\r\nU1Z3M1\r\n");
     device.flush();
-    QTRY_COMPARE(received(receivedSpy), (QStringList{"U1Z3V-20", "U1Z3M1"}));
+    QTRY_COMPARE(firstArguments(receivedSpy), (QStringList{"U1Z3V-20", "U1Z3M1"}));
     QCOMPARE(f.window().statusBar()->currentMessage(), QStringLiteral("Receive from serial: U1Z3M1"));
 }
 
@@ -275,7 +263,7 @@ void tst_device_links::openedLinkStartsWithoutACutLine()
         QVERIFY(tcpPeer.accept());
         tcpPeer.send("\"\n");
     }
-    QTRY_COMPARE(received(receivedSpy), QStringList{"\""});
+    QTRY_COMPARE(firstArguments(receivedSpy), QStringList{"\""});
     QCOMPARE(f.control<QLineEdit>("lineEditOutput1Name")->text(), nameBefore);
     QCOMPARE(f.probe().filterOutputModel().index(0).data().toString(), nameBefore);
 }
@@ -358,7 +346,7 @@ void tst_device_links::overlongLineIsDroppedWhole()
     for (int i = 0; i < 20; ++i)
         QVERIFY(peer.sendRead(QByteArray(1000, 'x'), windowReads));
     peer.send("tail of the long line\nU1Z3M1\n");
-    QTRY_COMPARE(received(receivedSpy), (QStringList{"U1Z1M1", "U1Z3M1"}));
+    QTRY_COMPARE(firstArguments(receivedSpy), (QStringList{"U1Z1M1", "U1Z3M1"}));
 }
 
 // A peer that writes a megabyte at once: each turn of the window's event loop
@@ -418,6 +406,36 @@ void tst_device_links::cancelRestoresMenuState()
     telnet->setChecked(true);
     QMetaObject::invokeMethod(&f.window(), "checkTelnetPort");
     QVERIFY(!telnet->isChecked());
+}
+
+// Ending socat takes the device away as pulling a USB adapter does: the port
+// stays readable and reads nothing.
+void tst_device_links::lostSerialDeviceClosesTheLink()
+{
+    auto pty = std::make_unique<pty_pair>();
+    if (!pty->ready())
+        QSKIP("socat is not available");
+    const QString name = pty->programEnd();
+    window_fixture f;
+    QMetaObject::invokeMethod(&f.window(), "openSerialPort", Q_ARG(QString, name));
+    QVERIFY(f.control<QAction>("actionSerial")->isChecked());
+
+    message_box_closer boxes;
+    pty.reset();
+    QTRY_COMPARE(boxes.seen, QStringList{"Error: Lost connection to serial port " + name + "."});
+    QCOMPARE(connectionLabel(f)->text(), QStringLiteral("No Connection"));
+    QVERIFY(!f.control<QAction>("actionSerial")->isChecked());
+    QVERIFY(!f.control<QAction>("actionTelnet")->isChecked());
+    // As a TCP error does, the loss leaves the whole-configuration actions alone.
+    QVERIFY(f.control<QAction>("actionReceiveAll")->isEnabled());
+    QVERIFY(f.control<QAction>("actionSendAll")->isEnabled());
+
+    // The measurement itself: one second of the event loop after the loss.
+    const double before = processCpuSeconds();
+    QTest::qWait(1000);
+    const double spent = processCpuSeconds() - before;
+    QVERIFY2(spent < 0.1, qPrintable(QStringLiteral("%1 s of CPU time").arg(spent)));
+    QCOMPARE(boxes.seen.size(), 1);
 }
 
 QTEST_MAIN(tst_device_links)

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "support/status_labels.h"
 #include "support/window_fixture.h"
 
 class tst_main_window : public QObject
@@ -35,14 +36,6 @@ private:
 void tst_main_window::initTestCase()
 {
     built = std::make_unique<window_fixture>();
-}
-
-static QLabel *permanentLabel(window_fixture &f, int index)
-{
-    QList<QLabel *> labels;
-    for (QLabel *label : f.window().statusBar()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
-        labels << label;
-    return labels.value(index);
 }
 
 void tst_main_window::titleAndStyleSheet()

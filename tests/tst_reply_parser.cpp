@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "support/reply_state.h"
@@ -17,6 +19,11 @@ private slots:
     void names_data();
     void names();
     void activeUnitDecides();
+    void nameLinesNoNamePatternTakesAreDropped_data();
+    void nameLinesNoNamePatternTakesAreDropped();
+    void receivedNameIsCutAtACharacter_data();
+    void receivedNameIsCutAtACharacter();
+    void cutNameGoesOutWhole();
 };
 
 template <int N>
@@ -126,6 +133,97 @@ void tst_reply_parser::activeUnitDecides()
     f.probe().parseReply("[U3O3V-30]");
     QCOMPARE(f.control<QSpinBox>("spinBoxOutputVol_3")->value(), -30);
     QCOMPARE(f.sent(), QStringList());
+}
+
+namespace {
+// "a" and eight characters beyond 16 bits: nine characters, seventeen UTF-16 units.
+const QString notes = QStringLiteral("a") + QString::fromUcs4(U"\U0001F3B5").repeated(8);
+}
+
+// Each line holds "U1O1M0", which unmutes output 1 when a reply pattern
+// finds it; the output starts muted.
+void tst_reply_parser::nameLinesNoNamePatternTakesAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("unmuted");
+
+    QTest::newRow("another unit's name too long") << QByteArray("U2Z1N\"U1O1M0ABCDEFGHIJKLM\"") << false;
+    QTest::newRow("zero byte before the closing quote") << QByteArray("U2Z1N\"U1O1M0\0\"", 14) << false;
+    QTest::newRow("output name too long") << QByteArray("U1O2N\"U1O1M0 is far too long\"") << false;
+    QTest::newRow("source name too long") << QByteArray("U1I3N\"U1O1M0 is far too long\"") << false;
+    QTest::newRow("group name too long") << QByteArray("U1G2N\"U1O1M0 is far too long\"") << false;
+    QTest::newRow("scene name too long") << QByteArray("U1SP4N\"U1O1M0 is far too long\"") << false;
+    QTest::newRow("name with no closing quote") << QByteArray("[U1Z12N\"U1O1M0]") << false;
+    QTest::newRow("number of three digits") << QByteArray("U1O123N\"U1O1M0\"") << false;
+    QTest::newRow("reply after other text") << QByteArray("xxU1O1M0") << true;
+    QTest::newRow("quote without a name start") << QByteArray("N\"U1O1M0\"") << true;
+    QTest::newRow("name start without a number") << QByteArray("U1ON\"U1O1M0\"") << true;
+    QTest::newRow("no name family before the number") << QByteArray("U1X1N\"U1O1M0\"") << true;
+}
+
+void tst_reply_parser::nameLinesNoNamePatternTakesAreDropped()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, unmuted);
+
+    window_fixture f;
+    f.probe().parseReply("U1O1M1");
+    f.probe().parseReply(line);
+    QCOMPARE(!f.control<QCheckBox>("checkBoxOutput1Mute")->isChecked(), unmuted);
+}
+
+void tst_reply_parser::receivedNameIsCutAtACharacter_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("output") << ("U1O3N\"" + notes + "\"").toUtf8() << "lineEditOutput3Name" << "filterOutputModel"
+                            << "checkBoxGroupOutput3";
+    QTest::newRow("source") << ("U1I3N\"" + notes + "\"").toUtf8() << "lineEditInput3Name" << "sourceModel" << "";
+    QTest::newRow("zone") << ("U1Z3N\"" + notes + "\"").toUtf8() << "lineEditZone3Name" << "zoneModel" << "";
+}
+
+// The name patterns count characters, the fields UTF-16 units: the name is
+// cut once to the characters that fit the field whole, and the field, the
+// list row and the member caption all show that.
+void tst_reply_parser::receivedNameIsCutAtACharacter()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, field);
+    QFETCH(QString, model);
+    QFETCH(QString, caption);
+
+    window_fixture f;
+    f.probe().parseReply(line);
+    const QString cut = notes.left(15);
+    QCOMPARE(f.control<QLineEdit>(field)->text(), cut);
+    const window_probe probe = f.probe();
+    QStringListModel &names = model == "sourceModel" ? probe.sourceModel()
+        : model == "zoneModel"                       ? probe.zoneModel()
+                                                     : probe.filterOutputModel();
+    QCOMPARE(names.index(2).data().toString(), cut);
+    if (!caption.isEmpty())
+        QCOMPARE(f.control<QCheckBox>(caption)->text(), cut);
+}
+
+// What the field holds goes out as typed: the user adds one character to the
+// cut name and the command carries whole characters only.
+void tst_reply_parser::cutNameGoesOutWhole()
+{
+    window_fixture f;
+    f.probe().parseReply(("U1Z3N\"" + notes + "\"").toUtf8());
+    auto *field = f.control<QLineEdit>("lineEditZone3Name");
+    field->setFocus();
+    field->end(false);
+    f.clearSent();
+    QTest::keyClicks(field, QStringLiteral("b"));
+    QTest::keyClick(field, Qt::Key_Return);
+
+    const QString command = "[U1Z3N\"" + notes.left(15) + "b\"]";
+    QCOMPARE(f.sent(), QStringList{command});
+    QCOMPARE(QString::fromUtf8(command.toUtf8()), command);
 }
 
 QTEST_MAIN(tst_reply_parser)

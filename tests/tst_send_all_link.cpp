@@ -2,8 +2,8 @@
 #include <QElapsedTimer>
 #include <QSerialPort>
 #include <QtTest>
-#include <ctime>
 
+#include "support/process_cpu.h"
 #include "support/serial_peer.h"
 #include "support/walk_pace.h"
 #include "support/window_fixture.h"
@@ -18,13 +18,6 @@ class tst_send_all_link : public QObject
 private slots:
     void sendAllKeepsItsPaceAndOrderUntilExit();
 };
-
-static double processCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec + now.tv_nsec / 1e9;
-}
 
 // File > Exit is chosen in the pause after the 40th command: the walk ends
 // there and sends nothing more. Every command before it reaches the unit in

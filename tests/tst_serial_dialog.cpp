@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "support/combo_items.h"
+#include "support/dialog_probe.h"
 #include "support/dialog_widget_check.h"
 
 #include "app/kr40t_config.h"
@@ -31,17 +32,6 @@ private slots:
 };
 
 namespace {
-// "name[child,child]" for a layout and everything it holds, in order.
-QString layoutTree(const QLayout *layout)
-{
-    QStringList items;
-    for (int index = 0; index < layout->count(); ++index) {
-        QLayoutItem *item = layout->itemAt(index);
-        items << (item->layout() ? layoutTree(item->layout()) : item->widget()->objectName());
-    }
-    return layout->objectName() + '[' + items.join(',') + ']';
-}
-
 QString expectedText(const QSerialPortInfo &port)
 {
     return port.isBusy() ? port.portName() + QStringLiteral(" - BUSY!") : port.portName();
@@ -66,18 +56,6 @@ QSerialPortInfo firstFreePort()
         if (!port.isBusy())
             return port;
     return QSerialPortInfo();
-}
-
-// Presses OK and returns what was emitted, noting whether the dialog was still shown then.
-QStringList pressOk(serial_dialog &dialog, bool *shownWhenEmitted)
-{
-    QStringList emitted;
-    QObject::connect(&dialog, &serial_dialog::portNameSelected, &dialog, [&](const QString &name) {
-        emitted << name;
-        *shownWhenEmitted = dialog.isVisible();
-    });
-    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButtonOk")), Qt::LeftButton);
-    return emitted;
 }
 }
 
@@ -166,7 +144,7 @@ void tst_serial_dialog::listsTheHostsPorts()
 
     dialog.show();
     bool shown = false;
-    QCOMPARE(pressOk(dialog, &shown), QStringList{expected.value(0)});
+    QCOMPARE(pressOk(dialog, &serial_dialog::portNameSelected, &shown), QStringList{expected.value(0)});
 }
 
 void tst_serial_dialog::busyMarksShowTheStateAtConstruction()
@@ -234,7 +212,7 @@ void tst_serial_dialog::okEmitsTheCurrentText()
 
     // The main window opens the port while the dialog is still shown.
     bool shownWhenEmitted = false;
-    QCOMPARE(pressOk(dialog, &shownWhenEmitted), QStringList{emitted});
+    QCOMPARE(pressOk(dialog, &serial_dialog::portNameSelected, &shownWhenEmitted), QStringList{emitted});
     QVERIFY(shownWhenEmitted);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));

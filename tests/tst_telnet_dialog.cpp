@@ -9,6 +9,7 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include "support/dialog_probe.h"
 #include "support/dialog_widget_check.h"
 
 #include "link/telnet_dialog.h"
@@ -111,28 +112,6 @@ QPushButton *button(telnet_dialog &dialog, const char *name)
     return dialog.findChild<QPushButton *>(QLatin1String(name));
 }
 
-// Presses OK and returns what was emitted, noting whether the dialog was still shown then.
-QStringList pressOk(telnet_dialog &dialog, bool *shownWhenEmitted)
-{
-    QStringList emitted;
-    QObject::connect(&dialog, &telnet_dialog::portIPSelected, &dialog, [&](const QString &address) {
-        emitted << address;
-        *shownWhenEmitted = dialog.isVisible();
-    });
-    QTest::mouseClick(button(dialog, "pushButtonOk"), Qt::LeftButton);
-    return emitted;
-}
-
-// "name[child,child]" for a layout and everything it holds, in order.
-QString layoutTree(const QLayout *layout)
-{
-    QStringList items;
-    for (int index = 0; index < layout->count(); ++index) {
-        QLayoutItem *item = layout->itemAt(index);
-        items << (item->layout() ? layoutTree(item->layout()) : item->widget()->objectName());
-    }
-    return layout->objectName() + '[' + items.join(',') + ']';
-}
 }
 
 void tst_telnet_dialog::initTestCase()
@@ -386,7 +365,7 @@ void tst_telnet_dialog::listItemBecomesTheAddress()
 
     // The main window connects while the dialog is still shown.
     bool shownWhenEmitted = false;
-    QCOMPARE(pressOk(dialog, &shownWhenEmitted), QStringList{"10.0.0.9"});
+    QCOMPARE(pressOk(dialog, &telnet_dialog::portIPSelected, &shownWhenEmitted), QStringList{"10.0.0.9"});
     QVERIFY(shownWhenEmitted);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -397,7 +376,7 @@ void tst_telnet_dialog::okWithTheDefaultAddress()
     telnet_dialog dialog;
     dialog.show();
     bool shownWhenEmitted = false;
-    QCOMPARE(pressOk(dialog, &shownWhenEmitted), QStringList{"192.168.0.243"});
+    QCOMPARE(pressOk(dialog, &telnet_dialog::portIPSelected, &shownWhenEmitted), QStringList{"192.168.0.243"});
 }
 
 void tst_telnet_dialog::cancelEmitsNothing()
@@ -450,7 +429,7 @@ void tst_telnet_dialog::bindFailureIsReportedAndLeavesTheDialogUsable()
     dialog.show();
     QTest::mouseClick(button(dialog, "pushButtonDetect"), Qt::LeftButton);
     bool shownWhenEmitted = false;
-    QCOMPARE(pressOk(dialog, &shownWhenEmitted), QStringList{"192.168.0.243"});
+    QCOMPARE(pressOk(dialog, &telnet_dialog::portIPSelected, &shownWhenEmitted), QStringList{"192.168.0.243"});
     QVERIFY(!dialog.isVisible());
 }
 

@@ -7,6 +7,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QtTest>
+#include <algorithm>
 
 #include "support/serial_peer.h"
 #include "support/sim_process.h"
@@ -34,6 +35,8 @@ private slots:
     void sendAllRestoresTheSelections_data();
     void sendAllRestoresTheSelections();
     void listWalksPressEveryRowInOrder();
+    void sendAllLeavesOutThePartnerOnlyWithItsBox_data();
+    void sendAllLeavesOutThePartnerOnlyWithItsBox();
 };
 
 namespace {
@@ -445,6 +448,40 @@ void tst_whole_configuration::listWalksPressEveryRowInOrder()
             expected << row;
         QCOMPARE(rows, expected);
     }
+}
+
+// A stereo reply changes the partner's controls only together with the box
+// (the controls themselves: tst_reply_setup), so send-all, and with it a
+// save, leaves out the partner's lines exactly when the box shows ticked.
+void tst_whole_configuration::sendAllLeavesOutThePartnerOnlyWithItsBox_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("partnerName");
+    QTest::addColumn<bool>("stereo");
+
+    QTest::newRow("output") << QByteArray("U1O3STEREO1") << "checkBoxOutput3Stereo" << "[U1O4N" << true;
+    QTest::newRow("output, leading zero") << QByteArray("U1O03STEREO1") << "checkBoxOutput3Stereo" << "[U1O4N" << false;
+    QTest::newRow("source") << QByteArray("U1I9STEREO1") << "checkBoxInputStereo_9" << "[U1I10N" << true;
+    QTest::newRow("source, leading zero") << QByteArray("U1I09STEREO1") << "checkBoxInputStereo_9" << "[U1I10N" << false;
+}
+
+void tst_whole_configuration::sendAllLeavesOutThePartnerOnlyWithItsBox()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, box);
+    QFETCH(QString, partnerName);
+    QFETCH(bool, stereo);
+
+    window_fixture f;
+    f.probe().parseReply(line);
+    QCOMPARE(f.control<QCheckBox>(box)->isChecked(), stereo);
+    f.clearSent();
+    f.sendAllUnpaced();
+    const QStringList sent = f.sent();
+    const bool partnerSent = std::any_of(sent.cbegin(), sent.cend(),
+                                         [&](const QString &command) { return command.startsWith(partnerName); });
+    QCOMPARE(partnerSent, !stereo);
 }
 
 QTEST_MAIN(tst_whole_configuration)
