@@ -198,6 +198,7 @@ private:
     void sendChecked(const sending_family &family, bool checked);
     void sendChoice(const sending_family &family, int index);
     void sendPairedValue(const sending_family &family, int value, const char *sliderTemplate);
+    void moveFollowingSlider(const char *sliderTemplate, const QString &index, int position);
     void followSlider(const QRegularExpression &sliderPattern, const char *spinBoxTemplate, int value);
     void flagNameEdit(const QRegularExpression &pattern, bool *flags, int count);
     QString sendEditedName(const QRegularExpression &pattern, const char *letters, bool *flags, int count,
