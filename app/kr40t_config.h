@@ -41,10 +41,12 @@ signals:
     void sendSentData(QString data);
 
 private slots:
+    // Mode and Unit menus (app/kr40t_config.cpp)
     void actionAdvancedChange();
     void actionBasicChange();
     void unitChange();
 
+    // Links (link/device_links.cpp)
     void checkSerialPort();
     void checkTelnetPort();
     void openSerialPort(QString name);
@@ -54,8 +56,11 @@ private slots:
     void telnetSocketError(QAbstractSocket::SocketError error);
     void serialPortError(QSerialPort::SerialPortError error);
 
+    // Configuration files (protocol/config_file.cpp)
     void loadFile();
     void saveFile();
+
+    // Send-all and receive-all (protocol/whole_configuration.cpp)
     void sendAll();
     void sendQueryAll();
 
@@ -207,11 +212,16 @@ private:
     // The address fields' shared send step (editors/groups_network.cpp).
     void sendEditedAddress(const QLineEdit *field, bool &edited, const char *letters);
 
-    void delay(int milliseconds);
+    // The send routine, the receive path and the link state shown (link/device_links.cpp).
     void sendCommand(const QByteArray &command);
-    void parseReply(const QByteArray &line);
     void receiveLines(QIODevice *device, line_buffer &buffer, const QString &statusPrefix);
     void showLinkState(const QString &connection, bool serialOpen, bool telnetOpen);
+
+    // The pace of send-all (protocol/whole_configuration.cpp).
+    void delay(int milliseconds);
+
+    // A received or loaded line applied to the controls (protocol/reply_parser.cpp).
+    void parseReply(const QByteArray &line);
 
     Ui_kr40t_config *ui;
     QLabel *connectionLabel = nullptr;
