@@ -41,10 +41,12 @@ signals:
     void sendSentData(QString data);
 
 private slots:
+    // Mode and Unit menus (app/kr40t_config.cpp)
     void actionAdvancedChange();
     void actionBasicChange();
     void unitChange();
 
+    // Links (link/device_links.cpp)
     void checkSerialPort();
     void checkTelnetPort();
     void openSerialPort(QString name);
@@ -54,8 +56,11 @@ private slots:
     void telnetSocketError(QAbstractSocket::SocketError error);
     void serialPortError(QSerialPort::SerialPortError error);
 
+    // Configuration files (protocol/config_file.cpp)
     void loadFile();
     void saveFile();
+
+    // Send-all and receive-all (protocol/whole_configuration.cpp)
     void sendAll();
     void sendQueryAll();
 
@@ -198,6 +203,7 @@ private:
     void sendChecked(const sending_family &family, bool checked);
     void sendChoice(const sending_family &family, int index);
     void sendPairedValue(const sending_family &family, int value, const char *sliderTemplate);
+    void moveFollowingSlider(const char *sliderTemplate, const QString &index, int position);
     void followSlider(const QRegularExpression &sliderPattern, const char *spinBoxTemplate, int value);
     void flagNameEdit(const QRegularExpression &pattern, bool *flags, int count);
     QString sendEditedName(const QRegularExpression &pattern, const char *letters, bool *flags, int count,
@@ -206,13 +212,18 @@ private:
     // The address fields' shared send step (editors/groups_network.cpp).
     void sendEditedAddress(const QLineEdit *field, bool &edited, const char *letters);
 
-    // False when the pause ended early because the program is ending.
-    bool delay(int milliseconds);
+    // The send routine, the receive path and the link state shown (link/device_links.cpp).
     void sendCommand(const QByteArray &command);
-    // True when the line is a reply of the active unit, handed to its handler.
-    bool parseReply(const QByteArray &line);
     void receiveLines(QIODevice *device, line_buffer &buffer, const QString &statusPrefix);
     void showLinkState(const QString &connection, bool serialOpen, bool telnetOpen);
+
+    // The pace of send-all (protocol/whole_configuration.cpp); false when the
+    // pause ended early because the program is ending.
+    bool delay(int milliseconds);
+
+    // A received or loaded line applied to the controls (protocol/reply_parser.cpp);
+    // true when it is a reply of the active unit, handed to its handler.
+    bool parseReply(const QByteArray &line);
 
     Ui_kr40t_config *ui;
     QLabel *connectionLabel = nullptr;

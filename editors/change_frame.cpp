@@ -70,7 +70,14 @@ void kr40t_config::sendPairedValue(const sending_family &family, int value, cons
     if (index.isEmpty())
         return;
     sendBody(valueBody(family, index, value));
-    setValueBlocked(controls.find<QSlider>(numberedName(sliderTemplate, index)), value);
+    moveFollowingSlider(sliderTemplate, index, value);
+}
+
+// The slider that follows a spin box moves with its signals blocked, so its
+// own handler does not send the value again.
+void kr40t_config::moveFollowingSlider(const char *sliderTemplate, const QString &index, int position)
+{
+    setValueBlocked(controls.find<QSlider>(numberedName(sliderTemplate, index)), position);
 }
 
 // A slider moves its spin box with signals open, so the spin box's handler

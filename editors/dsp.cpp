@@ -2,11 +2,9 @@
 // listViewDSPOutput, its reset button and the response graph that follows them.
 #include <QComboBox>
 #include <QListView>
-#include <QSlider>
 #include <iterator>
 
 #include "app/band_row.h"
-#include "app/blocked_write.h"
 #include "app/current_row.h"
 #include "app/kr40t_config.h"
 #include "editors/change_frame.h"
@@ -113,8 +111,7 @@ void kr40t_config::spinBoxDSPFilterFreqChange(int value)
         return;
     record->frequency = quint16(value);
     sendBody(bandCommand(row + 1, band, *record));
-    setValueBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderDSPFreq_") + band),
-                    truncatedFrequencyPosition(value));
+    moveFollowingSlider("horizontalSliderDSPFreq_%1", band, truncatedFrequencyPosition(value));
     redrawBand(graph, band, *record);
 }
 
@@ -127,7 +124,7 @@ void kr40t_config::spinBoxDSPFilterLevelChange(int value)
         return;
     record->level = qint8(value);
     sendBody(bandCommand(row + 1, band, *record));
-    setValueBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderDSPLevel_") + band), value);
+    moveFollowingSlider("horizontalSliderDSPLevel_%1", band, value);
     redrawBand(graph, band, *record);
 }
 

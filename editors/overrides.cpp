@@ -81,7 +81,7 @@ void kr40t_config::spinBoxOverrideVolChange(int value)
         return;
     entry->volume = value;
     sendBody(adjustCommand(row, output, value));
-    setValueBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderOverrideVol_") + output), value);
+    moveFollowingSlider("horizontalSliderOverrideVol_%1", output, value);
 }
 
 void kr40t_config::sliderOverrideVolChange(int value)

@@ -142,7 +142,7 @@ void kr40t_config::spinBoxSceneVolChange(int value)
     entry->volume = value;
     const QString add = sceneAdd(scene, output, *entry);
     sendBody(add);
-    setValueBlocked(controls.find<QSlider>(QLatin1String("horizontalSliderSceneVol_") + output), value);
+    moveFollowingSlider("horizontalSliderSceneVol_%1", output, value);
 }
 
 void kr40t_config::sliderSceneVolChange(int value)

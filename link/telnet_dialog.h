@@ -18,6 +18,7 @@ public:
 
 signals:
     void portIPSelected(QString ip_address);
+    // Never emitted: the dialog lists SDDP answers itself; kept as one of the signals tst_telnet_dialog pins.
     void sddpDataReceived(QString data);
 
 private slots:
