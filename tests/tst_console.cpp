@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <malloc.h>
+
 #include "link/console.h"
 
 class tst_console : public QObject
@@ -29,6 +31,7 @@ private slots:
     void paneKeepsTheNewestLines_data();
     void paneKeepsTheNewestLines();
     void fullPaneKeepsAnEmptyLineThatBecomesTheFirst();
+    void fullPaneTakesEmptyLinesInBoundedMemory();
 };
 
 namespace {
@@ -46,6 +49,14 @@ QPlainTextEdit *pane(console &dialog, const QString &name)
 void feed(console &dialog, const char *slot, const QString &line)
 {
     QVERIFY(QMetaObject::invokeMethod(&dialog, slot, Qt::DirectConnection, Q_ARG(QString, line)));
+}
+
+// Bytes the system allocator has handed out and not had back; 0 where another
+// allocator (a sanitizer's) serves the program.
+qint64 heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
 }
 
 // Font given by family alone: the size still comes from the application.
@@ -311,6 +322,38 @@ void tst_console::fullPaneKeepsAnEmptyLineThatBecomesTheFirst()
     dialog.inputReceiveData(QStringLiteral("y"));
     QTRY_COMPARE(received->toPlainText(), QStringLiteral("\nx\ny"));
     QCOMPARE(received->blockCount(), 3);
+}
+
+// A full pane drops a line for every one that comes in; a flood of empty
+// lines, the cheapest to send, must leave nothing behind of those dropped.
+void tst_console::fullPaneTakesEmptyLinesInBoundedMemory()
+{
+    if (heapInUse() == 0)
+        QSKIP("the system allocator does not serve this program");
+    console dialog;
+    QTextDocument *document = pane(dialog, "plainTextEditReceived")->document();
+    const int bound = pane(dialog, "plainTextEditReceived")->maximumBlockCount();
+    // In turns of 8 KiB, as the link hands them over; each turn ends with the
+    // pane's queued append, delivered at once.
+    auto feedEmptyLines = [&](int lines) {
+        for (int line = 1; line <= lines; ++line) {
+            dialog.inputReceiveData(QString());
+            if (line % 8192 == 0 || line == lines)
+                QCoreApplication::sendPostedEvents(&dialog, QEvent::MetaCall);
+        }
+    };
+    feedEmptyLines(3 * bound);
+    QCOMPARE(document->blockCount(), bound);
+
+    // A dropped empty line that the document does not reclaim keeps 4 bytes:
+    // 8 MB over the flood.
+    const int flood = 20 * bound;
+    const qint64 before = heapInUse();
+    feedEmptyLines(flood);
+    const qint64 growth = heapInUse() - before;
+    QCOMPARE(document->blockCount(), bound);
+    QVERIFY2(growth < 2 * 1024 * 1024,
+             qPrintable(QStringLiteral("%1 bytes more after %2 lines").arg(growth).arg(flood)));
 }
 
 QTEST_MAIN(tst_console)
