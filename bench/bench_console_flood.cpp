@@ -26,8 +26,9 @@
 
 // Peers that flood the window: the memory it holds once the lines are in, the
 // longest time its event loop was away, the receive rate once the console's
-// panes are full, the memory of the discovery list after many answers, and
-// the longest stall under a flood of announcements.
+// panes are full, the memory a flood of empty lines adds to a full console,
+// the memory of the discovery list after many answers, and the longest stall
+// under a flood of announcements.
 // The TCP cases listen on 127.0.0.1:23 and the discovery cases send to the
 // SDDP group; run the benchmark inside the private network namespace.
 class bench_console_flood : public QObject
@@ -40,6 +41,7 @@ private slots:
     void floodOverTcp();
     void fullConsole_data();
     void fullConsole();
+    void emptyLinesOnFullConsole();
     void discoveryAnswers();
     void discoveryFlood();
 };
@@ -178,6 +180,7 @@ void bench_console_flood::fullConsole_data()
     QTest::addColumn<QByteArray>("filler");
     QTest::newRow("short lines") << QByteArray("[U1Z3V-20]");
     QTest::newRow("long lines") << QByteArray(300, 'x');
+    QTest::newRow("empty lines") << QByteArray();
 }
 
 // Receive-all answers end to end, first with the console's panes empty, then
@@ -186,6 +189,9 @@ void bench_console_flood::fullConsole()
 {
     tcp_peer_window t;
     QVERIFY(t.connect());
+    // An answer goes out whole at once: held back for the window's delayed
+    // acknowledgement, its tail would wait 40 ms, longer than the answer takes.
+    t.peer->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const QByteArrayList lines = receiveAllAnswer(1);
     const QByteArray answer = joinedLines(lines);
     auto linesPerSecond = [&] {
@@ -221,6 +227,32 @@ void bench_console_flood::fullConsole()
     qInfo("%d lines per answer over TCP: %.0f lines per second with the console empty, %.0f with it full "
           "(%.1fx slower)",
           int(lines.size()), empty, full, empty / full);
+}
+
+// Empty lines long after the console is full: what they add to the resident
+// size, which the panes' line bound should keep flat, and how fast they come in.
+void bench_console_flood::emptyLinesOnFullConsole()
+{
+    const int before = 2000000;
+    const int measured = 10000000;
+    const QByteArray chunk(100000, '\n');
+    tcp_peer_window t;
+    QVERIFY(t.connect());
+    auto flood = [&](int lines) {
+        const int start = t.received;
+        flooding_peer peer(int(t.peer->socketDescriptor()), chunk, lines / int(chunk.size()), 0);
+        return t.receive(start + lines);
+    };
+
+    QVERIFY(flood(before));
+    const qint64 startKiB = statusKiB("VmRSS");
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(flood(measured));
+    const qint64 elapsed = clock.elapsed();
+
+    qInfo("%d empty lines over TCP after %d: resident %+.1f MiB (%lld MiB before), %.0f lines per second", measured,
+          before, (statusKiB("VmRSS") - startKiB) / 1024.0, startKiB / 1024, measured / (elapsed / 1000.0));
 }
 
 // Any host can send SDDP answers: the memory the discovery list holds after

@@ -28,14 +28,25 @@ QString shown(const QString &line)
 // would drop them itself by walking a cursor over them, which lays out every
 // dropped line first; cutting them away by position lays out none. The last
 // line stays with its mark, so an empty one is still told from an empty pane.
+//
+// The document keeps every character it was given in one buffer and compacts
+// it once it counts enough of them as cut away. A cut counts the text of the
+// lines but not their line ends, nor the line feeds of the appended text that
+// the line ends stand in for, so a flood of empty lines would grow the buffer
+// without end. Two characters of filler per line go with the cut and are
+// counted in their place.
 void dropOldestLines(QTextDocument *document, int count)
 {
     count = qMin(count, document->blockCount() - 1);
     if (count <= 0)
         return;
     QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.insertText(QString(2 * count, QLatin1Char(' ')));
+    cursor.setPosition(0);
     cursor.setPosition(document->findBlockByNumber(count).position(), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
+    cursor.endEditBlock();
 }
 
 // Appends lines already cut to what a pane shows, in one edit.

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <malloc.h>
 
 #include "link/console.h"
 #include "support/serial_peer.h"
@@ -36,6 +37,7 @@ private slots:
     void consoleShowsTheStartOfALongLine_data();
     void consoleShowsTheStartOfALongLine();
     void longLineReachesStatusBarAndParserWhole();
+    void fullPaneTakesEmptyLinesInBoundedMemory();
 };
 
 namespace {
@@ -54,6 +56,22 @@ void feed(console &dialog, const char *slot, const QString &line)
 {
     QVERIFY(QMetaObject::invokeMethod(&dialog, slot, Qt::DirectConnection, Q_ARG(QString, line)));
 }
+
+// Bytes the allocator has handed out and not had back: the sanitizer's, when
+// it serves the program, else the system's.
+#ifdef __SANITIZE_ADDRESS__
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+qint64 heapInUse()
+{
+    return qint64(__sanitizer_get_current_allocated_bytes());
+}
+#else
+qint64 heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
+}
+#endif
 
 // Font given by family alone: the size still comes from the application.
 bool onlyFamilySet(const QWidget *widget)
@@ -369,6 +387,35 @@ void tst_console::longLineReachesStatusBarAndParserWhole()
                  line.left(256) + QChar(0x2026));
 }
 
+// A full pane drops a line for every one that comes in; a flood of empty
+// lines, the cheapest to send, must leave nothing behind of those dropped.
+void tst_console::fullPaneTakesEmptyLinesInBoundedMemory()
+{
+    console dialog;
+    QTextDocument *document = pane(dialog, "plainTextEditReceived")->document();
+    const int bound = pane(dialog, "plainTextEditReceived")->maximumBlockCount();
+    // In turns of 8 KiB, as the link hands them over; each turn ends with the
+    // pane's queued append, delivered at once.
+    auto feedEmptyLines = [&](int lines) {
+        for (int line = 1; line <= lines; ++line) {
+            dialog.inputReceiveData(QString());
+            if (line % 8192 == 0 || line == lines)
+                QCoreApplication::sendPostedEvents(&dialog, QEvent::MetaCall);
+        }
+    };
+    feedEmptyLines(3 * bound);
+    QCOMPARE(document->blockCount(), bound);
+
+    // A dropped empty line that the document does not reclaim keeps 4 bytes:
+    // 8 MB over the flood.
+    const int flood = 20 * bound;
+    const qint64 before = heapInUse();
+    feedEmptyLines(flood);
+    const qint64 growth = heapInUse() - before;
+    QCOMPARE(document->blockCount(), bound);
+    QVERIFY2(growth < 2 * 1024 * 1024,
+             qPrintable(QStringLiteral("%1 bytes more after %2 lines").arg(growth).arg(flood)));
+}
+
 QTEST_MAIN(tst_console)
 #include "tst_console.moc"
-#include "support/serial_peer.h"
