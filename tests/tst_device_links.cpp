@@ -205,9 +205,9 @@ void tst_device_links::peerClosingReportsErrorOne()
 
 void tst_device_links::serialLinkRoundTrip()
 {
+    SKIP_WITHOUT_SOCAT();
     serial_peer peer;
-    if (!peer.ready())
-        QSKIP("socat is not available");
+    QVERIFY(peer.ready());
     pty_pair &pty = peer.pty;
     QSerialPort &device = peer.device;
 
@@ -231,9 +231,9 @@ void tst_device_links::serialLinkRoundTrip()
 
 void tst_device_links::serialBytesWaitAcrossReopen()
 {
+    SKIP_WITHOUT_SOCAT();
     serial_peer peer;
-    if (!peer.ready())
-        QSKIP("socat is not available");
+    QVERIFY(peer.ready());
     pty_pair &pty = peer.pty;
     QSerialPort &device = peer.device;
 
@@ -271,9 +271,9 @@ void tst_device_links::failedSerialOpen()
 
 void tst_device_links::openingOneLinkClosesTheOther()
 {
+    SKIP_WITHOUT_SOCAT();
     serial_peer serial;
-    if (!serial.ready())
-        QSKIP("socat is not available");
+    QVERIFY(serial.ready());
     tcp_peer peer;
     QVERIFY(peer.listen());
     window_fixture f;
@@ -371,9 +371,9 @@ void tst_device_links::floodIsTakenInOverManyTurns()
 
 void tst_device_links::cancelRestoresMenuState()
 {
+    SKIP_WITHOUT_SOCAT();
     pty_pair pty;
-    if (!pty.ready())
-        QSKIP("socat is not available");
+    QVERIFY(pty.ready());
     window_fixture f;
     auto *serial = f.control<QAction>("actionSerial");
     auto *telnet = f.control<QAction>("actionTelnet");

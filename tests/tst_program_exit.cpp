@@ -20,6 +20,7 @@ private slots:
 
 void tst_program_exit::exitDuringSendAllDeliversEveryCommand()
 {
+    SKIP_WITHOUT_SOCAT();
     serial_peer peer;
     QVERIFY(peer.ready());
     QByteArray received;

@@ -57,9 +57,9 @@ double processSeconds()
 // stays readable and reads nothing.
 void tst_receive_hardening::lostSerialDeviceClosesTheLink()
 {
+    SKIP_WITHOUT_SOCAT();
     auto pty = std::make_unique<pty_pair>();
-    if (!pty->ready())
-        QSKIP("socat is not available");
+    QVERIFY(pty->ready());
     const QString name = pty->programEnd();
     window_fixture f;
     QMetaObject::invokeMethod(&f.window(), "openSerialPort", Q_ARG(QString, name));
@@ -235,9 +235,8 @@ void tst_receive_hardening::consoleShowsTheStartOfALongLine()
 
 void tst_receive_hardening::longLineReachesStatusBarAndParserWhole()
 {
+    SKIP_WITHOUT_SOCAT();
     serial_peer peer;
-    if (!peer.pty.ready())
-        QSKIP("socat is not available");
     QVERIFY(peer.ready());
     QSerialPort &device = peer.device;
     window_fixture f;

@@ -33,6 +33,7 @@ static double processCpuSeconds()
 // that arrives meanwhile is applied while send-all runs.
 void tst_send_all_link::sendAllKeepsItsPaceAndOrderThroughExit()
 {
+    SKIP_WITHOUT_SOCAT();
     serial_peer peer;
     QVERIFY(peer.ready());
     QSerialPort &device = peer.device;
