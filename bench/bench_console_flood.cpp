@@ -106,9 +106,9 @@ void bench_console_flood::longLines()
     const int lineCount = 100000;
     const QByteArray line = QByteArray(4086, 'x') + "U1Z3V-20\r\n"; // 4 KiB with its line end
 
+    SKIP_WITHOUT_SOCAT();
     pty_pair pty;
-    if (!pty.ready())
-        QSKIP("socat is not available");
+    QVERIFY(pty.ready());
     QSerialPort device;
     device.setPortName(pty.deviceEnd());
     QVERIFY(device.open(QIODevice::ReadWrite));

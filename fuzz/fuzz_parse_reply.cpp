@@ -15,7 +15,10 @@ kr40t_config *window = nullptr;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
+    // Neither the application nor the window is ever destroyed. A static
+    // application, destroyed at exit, leaves the toolkit's font cache behind
+    // where the leak check finds it lost.
+    new QApplication(*argc, *argv);
     window = new kr40t_config;
     // Applying a reply must never send: every control is written with its signals blocked.
     QObject::connect(window, &kr40t_config::sendSentData, [] { std::abort(); });

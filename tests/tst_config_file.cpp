@@ -320,6 +320,7 @@ void tst_config_file::saveRightAfterStartWritesTheWholeBasicConfiguration()
 // the first thing the link carries.
 void tst_config_file::saveSendsNothingOnAnOpenLink()
 {
+    SKIP_WITHOUT_SOCAT();
     serial_peer peer;
     QVERIFY(peer.ready());
     QSerialPort &device = peer.device;

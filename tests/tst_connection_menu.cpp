@@ -73,9 +73,9 @@ void tst_connection_menu::cancellingRestoresTheCheckedState()
 
 void tst_connection_menu::serialOkOpensThePort()
 {
+    SKIP_WITHOUT_SOCAT();
     pty_pair pty;
-    if (!pty.ready())
-        QSKIP("socat is not available");
+    QVERIFY(pty.ready());
     window_fixture f;
     auto *item = f.control<QAction>("actionSerial");
     onModalDialog(item, [&](QDialog *dialog) {

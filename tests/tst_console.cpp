@@ -370,9 +370,8 @@ void tst_console::consoleShowsTheStartOfALongLine()
 
 void tst_console::longLineReachesStatusBarAndParserWhole()
 {
+    SKIP_WITHOUT_SOCAT();
     serial_peer peer;
-    if (!peer.pty.ready())
-        QSKIP("socat is not available");
     QVERIFY(peer.ready());
     QSerialPort &device = peer.device;
     window_fixture f;

@@ -195,9 +195,9 @@ void tst_device_links::peerClosingReportsErrorOne()
 
 void tst_device_links::serialLinkRoundTrip()
 {
+    SKIP_WITHOUT_SOCAT();
     serial_peer peer;
-    if (!peer.ready())
-        QSKIP("socat is not available");
+    QVERIFY(peer.ready());
     pty_pair &pty = peer.pty;
     QSerialPort &device = peer.device;
 
@@ -231,11 +231,11 @@ void tst_device_links::openedLinkStartsWithoutACutLine_data()
 void tst_device_links::openedLinkStartsWithoutACutLine()
 {
     QFETCH(bool, serial);
+    if (serial)
+        SKIP_WITHOUT_SOCAT();
     serial_peer serialPeer;
     tcp_peer tcpPeer;
-    if (serial && !serialPeer.ready())
-        QSKIP("socat is not available");
-    QVERIFY(serial || tcpPeer.listen());
+    QVERIFY(serial ? serialPeer.ready() : tcpPeer.listen());
     window_fixture f;
     const QString nameBefore = f.control<QLineEdit>("lineEditOutput1Name")->text();
     QSignalSpy receivedSpy(&f.window(), &kr40t_config::sendReceivedData);
@@ -287,9 +287,9 @@ void tst_device_links::failedSerialOpen()
 
 void tst_device_links::openingOneLinkClosesTheOther()
 {
+    SKIP_WITHOUT_SOCAT();
     serial_peer serial;
-    if (!serial.ready())
-        QSKIP("socat is not available");
+    QVERIFY(serial.ready());
     tcp_peer peer;
     QVERIFY(peer.listen());
     window_fixture f;
@@ -387,9 +387,9 @@ void tst_device_links::floodIsTakenInOverManyTurns()
 
 void tst_device_links::cancelRestoresMenuState()
 {
+    SKIP_WITHOUT_SOCAT();
     pty_pair pty;
-    if (!pty.ready())
-        QSKIP("socat is not available");
+    QVERIFY(pty.ready());
     window_fixture f;
     auto *serial = f.control<QAction>("actionSerial");
     auto *telnet = f.control<QAction>("actionTelnet");
@@ -412,9 +412,9 @@ void tst_device_links::cancelRestoresMenuState()
 // stays readable and reads nothing.
 void tst_device_links::lostSerialDeviceClosesTheLink()
 {
+    SKIP_WITHOUT_SOCAT();
     auto pty = std::make_unique<pty_pair>();
-    if (!pty->ready())
-        QSKIP("socat is not available");
+    QVERIFY(pty->ready());
     const QString name = pty->programEnd();
     window_fixture f;
     QMetaObject::invokeMethod(&f.window(), "openSerialPort", Q_ARG(QString, name));

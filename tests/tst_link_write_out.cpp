@@ -37,6 +37,7 @@ void tst_link_write_out::closingWritesOutWhatTheLinkHolds()
     QIODevice *peer = &serialPeer.device;
     QIODevice *link = f->probe().serialPort();
     if (serial) {
+        SKIP_WITHOUT_SOCAT();
         QVERIFY(serialPeer.ready());
         serialPeer.connect(*f);
     } else {

@@ -27,6 +27,7 @@ void tst_program_exit::endingStopsSendAllAndDeliversWhatWasSent_data()
 void tst_program_exit::endingStopsSendAllAndDeliversWhatWasSent()
 {
     QFETCH(QString, ending);
+    SKIP_WITHOUT_SOCAT();
     serial_peer peer;
     QVERIFY(peer.ready());
     QByteArray received;

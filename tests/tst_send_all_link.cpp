@@ -26,6 +26,7 @@ private slots:
 // rows), and a reply that arrives meanwhile is applied while send-all runs.
 void tst_send_all_link::sendAllKeepsItsPaceAndOrderUntilExit()
 {
+    SKIP_WITHOUT_SOCAT();
     serial_peer peer;
     QVERIFY(peer.ready());
     QSerialPort &device = peer.device;

@@ -55,6 +55,14 @@ static bool onlyLoopback()
     return sim::interfaceBeyondLoopback().isEmpty();
 }
 
+// Starts `command` in a network namespace of its own with a tap device, down,
+// beside loopback. It exits 77, the reason on standard error, where no such
+// namespace can be made here.
+static void startBesideATap(QProcess &process, const QStringList &command)
+{
+    process.start(QStringLiteral("sh"), QStringList{QStringLiteral(KR40T_BESIDE_A_TAP)} + command);
+}
+
 // Counts the reads of the unit's serial end, so that a test knows when the
 // unit has taken what it wrote.
 class serial_reads
@@ -354,20 +362,15 @@ void tst_sim_ends::sddpAnswersSearchesAndAnnounces()
 // An interface counts even while it is down: it may be brought up later.
 void tst_sim_ends::sddpRefusedBesideAnInterfaceThatIsDown()
 {
-    // A network namespace of its own, with a tap interface (down) beside loopback.
-    const QString script = QStringLiteral(
-        "unshare -n true 2>/dev/null || exit 77\n"
-        "exec unshare -n sh -c 'ip tuntap add kr40t-down mode tap 2>/dev/null || exit 77\n"
-        "exec \"$0\" --sddp --port 0' \"$0\"");
     QProcess sim;
-    sim.start(QStringLiteral("sh"), {"-c", script, QStringLiteral(KR40T_SIM_PROGRAM)});
+    startBesideATap(sim, {QStringLiteral(KR40T_SIM_PROGRAM), "--sddp", "--port", "0"});
     QVERIFY(sim.waitForFinished(5000));
+    const QByteArray error = sim.readAllStandardError();
     if (sim.exitCode() == 77)
-        QSKIP("no network namespace with a tap interface can be made here");
+        QSKIP(error.trimmed().constData());
     QCOMPARE(sim.exitCode(), 1);
     QCOMPARE(sim.readAllStandardOutput(), QByteArray());
-    const QByteArray error = sim.readAllStandardError();
-    QVERIFY2(error.startsWith("kr40t-sim: SDDP refused: network interface kr40t-down "), error.constData());
+    QVERIFY2(error.startsWith("kr40t-sim: SDDP refused: network interface kr40t-probe "), error.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_sim_ends)

@@ -206,6 +206,7 @@ void tst_whole_configuration::receiveAllWithoutLink()
 // is preceded by switching them on, which leaves the form's serial box alone.
 void tst_whole_configuration::receiveAllOnSerialSwitchesResponsesOn()
 {
+    SKIP_WITHOUT_SOCAT();
     serial_peer peer;
     QVERIFY(peer.ready());
     QSerialPort &device = peer.device;

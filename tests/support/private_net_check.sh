@@ -1,14 +1,12 @@
 #!/bin/sh
 # scripts/private-net (given as $1) in a network namespace that has an
-# interface besides lo (a tap device, down): neither a stray KR40T_PRIVATE_NET
-# nor a forged --unshared mark makes it touch that namespace's routes; it runs
-# the command in a namespace of its own with lo alone. Exits 77 (skipped)
-# where no such namespace can be made.
+# interface besides lo (made by beside_a_tap.sh, which exits 77 where it
+# cannot): neither a stray KR40T_PRIVATE_NET nor a forged --unshared mark
+# makes it touch that namespace's routes; it runs the command in a namespace
+# of its own with lo alone.
 set -eu
-unshare -n true 2>/dev/null || exit 77
-exec unshare -n sh -eu -c '
+exec sh "$(dirname "$0")/beside_a_tap.sh" sh -eu -c '
     private_net=$1
-    ip tuntap add kr40t-probe mode tap 2>/dev/null || exit 77
     fail() { echo "FAIL: $*" >&2; exit 1; }
 
     if "$private_net" --unshared true 2>/dev/null; then

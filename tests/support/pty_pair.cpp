@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QThread>
 
 pty_pair::pty_pair()
@@ -19,6 +20,11 @@ pty_pair::pty_pair()
         }
         QThread::msleep(10);
     }
+}
+
+bool pty_pair::socatInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty();
 }
 
 pty_pair::~pty_pair()
