@@ -1,6 +1,6 @@
 #include "app/kr40t_config.h"
 
-#include <QEvent>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSerialPort>
@@ -62,9 +62,11 @@ kr40t_config::kr40t_config(QWidget *parent)
 kr40t_config::~kr40t_config()
 {
     // Commands still waiting in a link (File > Exit during send-all, a change
-    // right before closing) reach the unit before the links close. While they
-    // go, what the links report (an error, a reply, the far end closing) no
-    // longer reaches the window, which is being taken apart.
+    // right before closing) reach the unit before the links close, which may
+    // take seconds: the window is off the screen by then. While they go, what
+    // the links report (an error, a reply, the far end closing) no longer
+    // reaches the window, which is being taken apart.
+    leaveScreen();
     serialPort->disconnect(this);
     telnetSocket->disconnect(this);
     writeOut(*serialPort, linkWriteOutMs);
@@ -107,6 +109,33 @@ void kr40t_config::actionAdvancedChange()
 {
     ui->actionBasic->setChecked(false);
     ui->actionAdvanced->setChecked(true);
+}
+
+// File > Exit quits the application itself; closing the window quits it
+// here. Either way the state is entered before the event loops unwind, so a
+// walk that goes on in this turn (its pause ran out too) sends nothing more.
+void kr40t_config::enterEnding()
+{
+    ending = true;
+    leaveScreen();
+}
+
+void kr40t_config::closeEvent(QCloseEvent *event)
+{
+    enterEnding();
+    // The toolkit's own quit after the last window closes is a posted event,
+    // which an event loop begun before its delivery would throw away.
+    QCoreApplication::quit();
+    QMainWindow::closeEvent(event);
+}
+
+// Open menus and dialogs are windows of their own: they go with the window.
+void kr40t_config::leaveScreen()
+{
+    for (QWidget *child : findChildren<QWidget *>())
+        if (child->isWindow())
+            child->hide();
+    hide();
 }
 
 // Only graphicsView is watched: the grid and curve follow its size.

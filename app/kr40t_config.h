@@ -15,6 +15,7 @@
 #include "model/member_records.h"
 #include "model/unit_sizes.h"
 
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QRegularExpression;
@@ -36,15 +37,19 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 signals:
     void sendReceivedData(QString data);
     void sendSentData(QString data);
 
 private slots:
-    // Mode and Unit menus (app/kr40t_config.cpp)
+    // Mode and Unit menus, and the program's end (app/kr40t_config.cpp)
     void actionAdvancedChange();
     void actionBasicChange();
     void unitChange();
+    void enterEnding();
 
     // Links (link/device_links.cpp)
     void checkSerialPort();
@@ -217,9 +222,11 @@ private:
     void receiveLines(QIODevice *device, line_buffer &buffer, const QString &statusPrefix);
     void showLinkState(const QString &connection, bool serialOpen, bool telnetOpen);
 
-    // The pace of send-all (protocol/whole_configuration.cpp); false when the
-    // pause ended early because the program is ending.
-    bool delay(int milliseconds);
+    // The window's leaving the screen, with its menus and dialogs (app/kr40t_config.cpp).
+    void leaveScreen();
+
+    // The pace of send-all (protocol/whole_configuration.cpp).
+    void delay(int milliseconds);
 
     // A received or loaded line applied to the controls (protocol/reply_parser.cpp);
     // true when it is a reply of the active unit, handed to its handler.
@@ -252,6 +259,9 @@ private:
     bool networkIPEdited = false;
     bool networkMaskEdited = false;
     qint32 unit = 1;
+    // Set once by File > Exit or closing the window: from then on no walk
+    // sends anything.
+    bool ending = false;
     line_buffer serialReceiveBuffer;
     line_buffer telnetReceiveBuffer;
     control_index controls;

@@ -126,6 +126,7 @@ void kr40t_config::setUpStyleSheet()
 void kr40t_config::wireMenuAndMode()
 {
     connect(ui->actionExit, SIGNAL(triggered()), qApp, SLOT(quit()));
+    connect(ui->actionExit, SIGNAL(triggered()), this, SLOT(enterEnding()));
     connect(ui->actionBasic, SIGNAL(toggled(bool)), ui->frameOutputs, SLOT(setDisabled(bool)));
     connect(ui->actionBasic, SIGNAL(toggled(bool)), ui->groupBoxGroupMember, SLOT(setDisabled(bool)));
     connect(ui->actionBasic, SIGNAL(toggled(bool)), ui->groupBoxFilters, SLOT(setDisabled(bool)));

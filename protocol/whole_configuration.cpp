@@ -60,8 +60,8 @@ bool tickedOnly(const QCheckBox *box)
 
 // Makes each row of the list current in turn (its selection handler loads the
 // page's shared controls for it) and pressed, as a click would, sends the
-// row, and makes the row that was current before current again. Once the walk
-// is `ending`, no further row is sent.
+// row, and makes the row that was current before current again. Once the
+// program is `ending`, no further row is sent.
 void walkRows(QListView *list, const bool &ending, const std::function<void(int row)> &sendRow)
 {
     const QAbstractItemModel *model = list->model();
@@ -77,22 +77,14 @@ void walkRows(QListView *list, const bool &ending, const std::function<void(int 
 }
 
 // Events keep being handled during the pause, and the thread sleeps while
-// there are none. File > Exit, or closing the window, ends every event loop
-// the thread runs, this pause's too, and a pause begun afterwards ends at
-// once: so a pause that ends before its time tells the walk that the program
-// is ending, and it sends nothing more.
-bool kr40t_config::delay(int milliseconds)
+// there are none.
+void kr40t_config::delay(int milliseconds)
 {
     if (milliseconds <= 0)
-        return true;
+        return;
     QEventLoop pause;
-    bool timeIsUp = false;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &pause, [&] {
-        timeIsUp = true;
-        pause.quit();
-    });
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &pause, &QEventLoop::quit);
     pause.exec();
-    return timeIsUp;
 }
 
 void kr40t_config::sendQueryAll()
@@ -106,18 +98,19 @@ void kr40t_config::sendQueryAll()
 
 // Every control's handler sends its own command: the families go in a fixed
 // order, each in the order the form created its members, which is the order
-// of a saved configuration file.
+// of a saved configuration file. Every walk, a walk begun inside another's
+// pause too, looks at the window's `ending` before each control: whatever a
+// pause's end and the ending raced for, nothing goes out after it.
 void kr40t_config::sendAll()
 {
     const int pace = configFile.isOpen() ? 0 : linkPaceMs;
-    bool ending = false;
-    const auto send = [this, pace, &ending](const auto &family, auto admits) {
+    const auto send = [this, pace](const auto &family, auto admits) {
         for (auto *control : family) {
             if (ending)
                 return;
             if (admits(control)) {
                 reemit(control);
-                ending = !delay(pace);
+                delay(pace);
             }
         }
     };

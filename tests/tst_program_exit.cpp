@@ -5,9 +5,11 @@
 #include "support/serial_peer.h"
 
 // The program itself, ended by File > Exit or by closing its window during a
-// paced send-all over a serial link: the walk ends there, the unit has every
-// command the console listed, and the program is gone at once. The toolkit's
-// testability hook loads tests/driver into the program to play its user.
+// paced send-all over a serial link: no walk sends anything after the ending,
+// also when the ending comes in the turn in which a pause runs out and when a
+// second walk runs inside the first; the unit has every command the console
+// listed, and the program is gone at once. The toolkit's testability hook
+// loads tests/driver into the program to play its user.
 class tst_program_exit : public QObject
 {
     Q_OBJECT
@@ -20,13 +22,21 @@ private slots:
 void tst_program_exit::endingStopsSendAllAndDeliversWhatWasSent_data()
 {
     QTest::addColumn<QString>("ending");
-    QTest::newRow("File > Exit") << "exit";
-    QTest::newRow("closing the window") << "close";
+    QTest::addColumn<bool>("asAPauseEnds");
+    QTest::addColumn<int>("nestedAfter");
+    QTest::newRow("File > Exit") << "exit" << false << 0;
+    QTest::newRow("closing the window") << "close" << false << 0;
+    QTest::newRow("File > Exit as a pause ends") << "exit" << true << 0;
+    QTest::newRow("closing the window as a pause ends") << "close" << true << 0;
+    QTest::newRow("File > Exit in a nested walk") << "exit" << false << 10;
+    QTest::newRow("closing the window in a nested walk as a pause ends") << "close" << true << 10;
 }
 
 void tst_program_exit::endingStopsSendAllAndDeliversWhatWasSent()
 {
     QFETCH(QString, ending);
+    QFETCH(bool, asAPauseEnds);
+    QFETCH(int, nestedAfter);
     SKIP_WITHOUT_SOCAT();
     serial_peer peer;
     QVERIFY(peer.ready());
@@ -40,6 +50,10 @@ void tst_program_exit::endingStopsSendAllAndDeliversWhatWasSent()
     environment.insert(QStringLiteral("KR40T_DRIVER_PORT"), peer.pty.programEnd());
     environment.insert(QStringLiteral("KR40T_DRIVER_EXIT_AFTER"), QString::number(exitAfter));
     environment.insert(QStringLiteral("KR40T_DRIVER_ENDING"), ending);
+    if (asAPauseEnds)
+        environment.insert(QStringLiteral("KR40T_DRIVER_RACE"), QStringLiteral("1"));
+    if (nestedAfter > 0)
+        environment.insert(QStringLiteral("KR40T_DRIVER_NESTED_AFTER"), QString::number(nestedAfter));
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -63,7 +77,7 @@ void tst_program_exit::endingStopsSendAllAndDeliversWhatWasSent()
 
     const QStringList printed = QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(printed.indexOf(QStringLiteral("exit")), exitAfter);
-    QCOMPARE(printed.size(), exitAfter + 1);
+    QCOMPARE(printed.mid(exitAfter + 1), QStringList());
     QTRY_COMPARE(received, printed.mid(0, exitAfter).join(QString()).toUtf8());
     // A little is allowed for the moment this test saw "exit" come later
     // than the program wrote it.
