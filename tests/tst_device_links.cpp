@@ -9,14 +9,17 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <termios.h>
 
 #include "support/flooding_peer.h"
 #include "support/message_box_closer.h"
 #include "support/process_cpu.h"
+#include "support/pty_far_end.h"
 #include "support/pty_pair.h"
 #include "support/serial_peer.h"
 #include "support/spy_strings.h"
 #include "support/status_labels.h"
+#include "support/termios_given.h"
 #include "support/window_fixture.h"
 
 // The links talk to real peers: a TCP server on 127.0.0.1:23 (the test
@@ -34,6 +37,8 @@ private slots:
     void refusedConnectionReportsErrorZero();
     void peerClosingReportsErrorOne();
     void serialLinkRoundTrip();
+    void serialLineIs9600EightNoneOne_data();
+    void serialLineIs9600EightNoneOne();
     void openedLinkStartsWithoutACutLine_data();
     void openedLinkStartsWithoutACutLine();
     void failedSerialOpen();
@@ -217,6 +222,82 @@ void tst_device_links::serialLinkRoundTrip()
     device.flush();
     QTRY_COMPARE(firstArguments(receivedSpy), (QStringList{"U1Z3V-20", "U1Z3M1"}));
     QCOMPARE(f.window().statusBar()->currentMessage(), QStringLiteral("Receive from serial: U1Z3M1"));
+}
+
+// Settings that differ from the unit's line in every respect.
+static termios farFromTheUnitsLine(termios settings)
+{
+    cfsetispeed(&settings, B19200);
+    cfsetospeed(&settings, B19200);
+    settings.c_cflag = (settings.c_cflag & ~CSIZE) | CS7 | PARENB | CSTOPB | CRTSCTS;
+    settings.c_iflag |= IXON | IXOFF;
+    return settings;
+}
+
+struct line_check
+{
+    const char *name;
+    bool holds;
+};
+
+static QStringList failedChecks(std::initializer_list<line_check> checks)
+{
+    QStringList failed;
+    for (const line_check &check : checks)
+        if (!check.holds)
+            failed << QString::fromLatin1(check.name);
+    return failed;
+}
+
+static QStringList framingDifferences(const termios &settings)
+{
+    return failedChecks({{"8 data bits", (settings.c_cflag & CSIZE) == CS8},
+                         {"no parity", !(settings.c_cflag & PARENB)}});
+}
+
+// How the settings differ from the unit's line: 9600 baud both ways, 8 data
+// bits, no parity, one stop bit, no flow control.
+static QStringList differencesFromTheUnitsLine(const termios &settings)
+{
+    return framingDifferences(settings)
+        + failedChecks({{"9600 baud in", cfgetispeed(&settings) == B9600},
+                        {"9600 baud out", cfgetospeed(&settings) == B9600},
+                        {"one stop bit", !(settings.c_cflag & CSTOPB)},
+                        {"no hardware flow control", !(settings.c_cflag & CRTSCTS)},
+                        {"no software flow control", !(settings.c_iflag & (IXON | IXOFF))}});
+}
+
+// Before each opening the terminal is put far from the unit's line, so what
+// it holds afterwards comes from that opening. A pseudo-terminal always
+// reports 8 data bits and no parity, whatever it was given, so these two are
+// also checked on each call that gave the terminal settings: as reading the
+// terminal never yields other framing, other framing in a call is the
+// caller's own.
+void tst_device_links::serialLineIs9600EightNoneOne_data()
+{
+    QTest::addColumn<int>("openings");
+    QTest::newRow("first opening") << 1;
+    QTest::newRow("the same device opened again") << 2;
+}
+
+void tst_device_links::serialLineIs9600EightNoneOne()
+{
+    QFETCH(int, openings);
+    pty_far_end pty;
+    QVERIFY(pty.ready());
+    window_fixture f;
+    message_box_closer boxes;
+    for (int opening = 0; opening < openings; ++opening) {
+        QVERIFY(pty.setSettings(farFromTheUnitsLine(pty.settings())));
+        forgetTermiosGiven();
+        openSerial(f, pty.terminalName());
+        QCOMPARE(boxes.seen, QStringList());
+    }
+    QCOMPARE(differencesFromTheUnitsLine(pty.settings()).join(", "), QString());
+    const std::vector<termios> given = termiosGiven(pty.terminalDevice());
+    QVERIFY2(!given.empty(), "no call gave the terminal settings");
+    for (const termios &call : given)
+        QCOMPARE(framingDifferences(call).join(", "), QString());
 }
 
 // A line the last link cut short is no line: a link opened again, or anew

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QSerialPort>
 #include <QtTest>
+#include <algorithm>
 
 #include "support/process_cpu.h"
 #include "support/serial_peer.h"
@@ -23,7 +24,8 @@ private slots:
 // there and sends nothing more. Every command before it reaches the unit in
 // the order sent, at least 50 ms after the one before it (only the scene and
 // group names, sent by their handlers directly, go out right before their
-// rows), and a reply that arrives meanwhile is applied while send-all runs.
+// rows) and with a median gap of at most 75 ms, and a reply that arrives
+// meanwhile is applied while send-all runs.
 void tst_send_all_link::sendAllKeepsItsPaceAndOrderUntilExit()
 {
     SKIP_WITHOUT_SOCAT();
@@ -71,11 +73,19 @@ void tst_send_all_link::sendAllKeepsItsPaceAndOrderUntilExit()
     walkedThrough.sendAllUnpaced();
     QCOMPARE(sent, walkedThrough.sent().mid(0, exitAfter));
     QTRY_COMPARE(received, sent.join(QString()).toUtf8());
-    for (int i = 1; i < sent.size(); ++i)
-        if (pausedAfter(sent[i - 1]))
-            QVERIFY2(sentAt[i] - sentAt[i - 1] >= walkPaceMs,
-                     qPrintable(QStringLiteral("%1 ms between %2 and %3")
-                                    .arg(sentAt[i] - sentAt[i - 1]).arg(sent[i - 1], sent[i])));
+    QVector<qint64> pausedGaps;
+    for (int i = 1; i < sent.size(); ++i) {
+        if (!pausedAfter(sent[i - 1]))
+            continue;
+        const qint64 gap = sentAt[i] - sentAt[i - 1];
+        QVERIFY2(gap >= walkPaceMs,
+                 qPrintable(QStringLiteral("%1 ms between %2 and %3").arg(gap).arg(sent[i - 1], sent[i])));
+        pausedGaps << gap;
+    }
+    const auto median = pausedGaps.begin() + pausedGaps.size() / 2;
+    std::nth_element(pausedGaps.begin(), median, pausedGaps.end());
+    QVERIFY2(*median <= walkPaceMedianMostMs,
+             qPrintable(QStringLiteral("a median of %1 ms between commands").arg(*median)));
     QVERIFY(sent.contains(QStringLiteral("[U1O5Z3]")));
 }
 

@@ -7,6 +7,10 @@
 // Send-all on a link pauses this long after every command but the scene and
 // group names, which their handlers send right before their rows.
 constexpr int walkPaceMs = 50;
+// The median gap after those commands may run over the pace by half of it on
+// a busy machine, and no more: a slower pace makes a whole send-all take
+// minutes.
+constexpr int walkPaceMedianMostMs = 75;
 
 inline bool pausedAfter(const QString &command)
 {
