@@ -229,7 +229,8 @@ private:
     void delay(int milliseconds);
 
     // A received or loaded line applied to the controls (protocol/reply_parser.cpp);
-    // true when it is a reply of the active unit, handed to its handler.
+    // true when it is a reply of the active unit and its handler set something
+    // of the window (a control, a member table entry, a name list row).
     bool parseReply(const QByteArray &line);
 
     Ui_kr40t_config *ui;

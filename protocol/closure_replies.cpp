@@ -3,12 +3,12 @@
 #include "protocol/reply_handlers.h"
 #include "protocol/reply_target.h"
 
-void closureMode(reply_target &t, const reply_fields &f)
+bool closureMode(reply_target &t, const reply_fields &f)
 {
-    t.writeIndex(numberedName("comboBoxFPCCMode_%1", f.text(1)), f.number(2));
+    return t.writeIndex(numberedName("comboBoxFPCCMode_%1", f.text(1)), f.number(2));
 }
 
-void closureType(reply_target &t, const reply_fields &f)
+bool closureType(reply_target &t, const reply_fields &f)
 {
     const QString c = f.text(1);
     const bool scenePreset = f.on(2);
@@ -20,9 +20,10 @@ void closureType(reply_target &t, const reply_fields &f)
     if (a.size() == 2) {
         auto *combo = t.control<QComboBox>(aCombo);
         if (a.startsWith(QLatin1Char('0')) || !combo || f.number(3) > combo->count())
-            return;
+            return false;
     }
 
+    // Closures 1 and 2, the only ones the pattern takes, have all of these boxes.
     t.writeIndex(numberedName("comboBoxFPCCType_%1", c), scenePreset ? 1 : 0);
     t.writeIndex(aCombo, f.number(3) - 1);
     if (scenePreset)
@@ -30,4 +31,5 @@ void closureType(reply_target &t, const reply_fields &f)
     t.setEnabled(numberedName("comboBoxFPCCAo_%1", c), !scenePreset);
     t.setEnabled(numberedName("comboBoxFPCCSceneClose_%1", c), scenePreset);
     t.setEnabled(numberedName("comboBoxFPCCSceneRelease_%1", c), scenePreset);
+    return true;
 }

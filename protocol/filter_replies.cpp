@@ -16,7 +16,7 @@ reply_handler filterBand(quint8 type)
         const int level = levelUsed ? f.number(3) : 0;
         const int frequency = frequencyUsed ? f.number(levelUsed ? 4 : 3) : 1000;
         if (output < 1 || output > outputCount || frequency < 2 || frequency > 20000 || level < -15 || level > 15)
-            return;
+            return false;
 
         filter_band &record = t.filterTable()[output - 1][band];
         record.type = type;
@@ -26,8 +26,9 @@ reply_handler filterBand(quint8 type)
             record.level = qint8(level);
 
         if (t.selectedDspOutputRow() != output - 1)
-            return;
+            return true;
         t.redrawBands(output - 1, {band});
         showBandRow([&t](const QString &name) { return t.control<QObject>(name); }, band + 1, record);
+        return true;
     };
 }

@@ -29,30 +29,31 @@ bool hasFilterBands(int output)
 }
 }
 
-void outputName(reply_target &t, const reply_fields &f)
+bool outputName(reply_target &t, const reply_fields &f)
 {
     const QString n = f.text(1);
     const QString name = receivedName(f.text(2));
     if (!t.writeText(numberedName("lineEditOutput%1Name", n), name))
-        return;
+        return false;
     QStringListModel &model = t.filterOutputModel();
     model.setData(model.index(f.number(1) - 1), name);
     if (auto *memberBox = t.control<QCheckBox>(numberedName("checkBoxGroupOutput%1", n)))
         memberBox->setText(memberCaption(name));
+    return true;
 }
 
-void outputZone(reply_target &t, const reply_fields &f)
+bool outputZone(reply_target &t, const reply_fields &f)
 {
-    t.writeIndex(numberedName("comboBoxOutput%1Zone", f.text(1)), f.number(2) - 1);
+    return t.writeIndex(numberedName("comboBoxOutput%1Zone", f.text(1)), f.number(2) - 1);
 }
 
-void outputStereo(reply_target &t, const reply_fields &f)
+bool outputStereo(reply_target &t, const reply_fields &f)
 {
     const bool stereo = f.on(2);
-    t.writeCheckedWithRule(numberedName("checkBoxOutput%1Stereo", f.text(1)), stereo);
+    const bool ticked = t.writeCheckedWithRule(numberedName("checkBoxOutput%1Stereo", f.text(1)), stereo);
     // The pair's balance lives in both boxes, as when the user ticks the
     // stereo box; send-all sends only enabled balances.
-    t.setEnabled(numberedName("spinBoxOutputBal_%1", f.text(1)), stereo);
+    return t.setEnabled(numberedName("spinBoxOutputBal_%1", f.text(1)), stereo) || ticked;
 }
 
 // Bass and treble also carry the level of band 1 or 2 while that band is the
@@ -61,35 +62,37 @@ reply_handler outputTone(const char *spinBoxTemplate, int bandIndex, quint8 shel
 {
     return [=](reply_target &t, const reply_fields &f) {
         const int level = f.number(2);
-        t.writeValue<QSpinBox>(numberedName(spinBoxTemplate, f.text(1)), level);
+        const bool shown = t.writeValue<QSpinBox>(numberedName(spinBoxTemplate, f.text(1)), level);
         const int output = f.number(1);
         if (!hasFilterBands(output))
-            return;
+            return shown;
         filter_band &band = t.filterTable()[output - 1][bandIndex];
         if (band.type != shelfType)
-            return;
+            return shown;
         band.level = qint8(level);
         showToneBands(t, output, {bandIndex});
+        return true;
     };
 }
 
-void outputLoudness(reply_target &t, const reply_fields &f)
+bool outputLoudness(reply_target &t, const reply_fields &f)
 {
     const bool loudness = f.on(2);
-    t.writeChecked(numberedName("checkBoxOutput%1Loudness", f.text(1)), loudness);
+    const bool shown = t.writeChecked(numberedName("checkBoxOutput%1Loudness", f.text(1)), loudness);
     const int output = f.number(1);
     if (!hasFilterBands(output))
-        return;
+        return shown;
     auto &bands = t.filterTable()[output - 1];
     if (bands[3].type != filter_band::HighShelf || bands[2].type != filter_band::LowShelf)
-        return;
+        return shown;
     const qint8 level = loudness ? 5 : 0;
     bands[2].level = level;
     bands[3].level = level;
     showToneBands(t, output, {3, 2});
+    return true;
 }
 
-void outputSource(reply_target &t, const reply_fields &f)
+bool outputSource(reply_target &t, const reply_fields &f)
 {
-    t.writeIndex(numberedName("comboBoxOutputInput_%1", f.text(1)), sourceIndex(f.number(2)));
+    return t.writeIndex(numberedName("comboBoxOutputInput_%1", f.text(1)), sourceIndex(f.number(2)));
 }

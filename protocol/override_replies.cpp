@@ -15,60 +15,61 @@ struct override_rows
 const override_rows audioOverrides{0, audioOverrideCount};
 const override_rows flexportOverrides{audioOverrideCount, flexportOverrideCount};
 
-void setMember(reply_target &t, const reply_fields &f, override_rows rows, bool member)
+bool setMember(reply_target &t, const reply_fields &f, override_rows rows, bool member)
 {
     const int number = f.number(1);
     const int output = f.number(2);
     if (number < 1 || number > rows.count || output < 1 || output > outputCount)
-        return;
+        return false;
     const int row = rows.first + number - 1;
     override_entry &entry = t.overrideTable()[row][output - 1];
     entry.bypass = !member;
     if (member)
         entry.volume = f.number(3);
     if (t.selectedOverrideRow() != row)
-        return;
+        return true;
     const QString n = QString::number(output);
     t.writeCheckedWithRule(numberedName("checkBoxOverrideBypass_%1", n), entry.bypass);
     if (member) {
         t.writeValue<QSpinBox>(numberedName("spinBoxOverrideVol_%1", n), entry.volume);
         t.writeValue<QSlider>(numberedName("horizontalSliderOverrideVol_%1", n), entry.volume);
     }
+    return true;
 }
 }
 
-void overrideSource(reply_target &t, const reply_fields &f)
+bool overrideSource(reply_target &t, const reply_fields &f)
 {
-    t.writeIndex(numberedName("comboBoxOverrideInput_%1", f.text(1)), sourceIndex(f.number(2)));
+    return t.writeIndex(numberedName("comboBoxOverrideInput_%1", f.text(1)), sourceIndex(f.number(2)));
 }
 
-void overridePriority(reply_target &t, const reply_fields &f)
+bool overridePriority(reply_target &t, const reply_fields &f)
 {
-    t.writeIndex(numberedName("comboBoxOverridePriority_%1", f.text(1)), f.number(2) - 1);
+    return t.writeIndex(numberedName("comboBoxOverridePriority_%1", f.text(1)), f.number(2) - 1);
 }
 
-void flexportPriority(reply_target &t, const reply_fields &f)
+bool flexportPriority(reply_target &t, const reply_fields &f)
 {
     // The flexport overrides' priority boxes follow the ten audio overrides'.
-    t.writeIndex(numberedName("comboBoxOverridePriority_%1", f.number(1) + audioOverrideCount), f.number(2) - 1);
+    return t.writeIndex(numberedName("comboBoxOverridePriority_%1", f.number(1) + audioOverrideCount), f.number(2) - 1);
 }
 
-void overrideMemberAdd(reply_target &t, const reply_fields &f)
+bool overrideMemberAdd(reply_target &t, const reply_fields &f)
 {
-    setMember(t, f, audioOverrides, true);
+    return setMember(t, f, audioOverrides, true);
 }
 
-void flexportMemberAdd(reply_target &t, const reply_fields &f)
+bool flexportMemberAdd(reply_target &t, const reply_fields &f)
 {
-    setMember(t, f, flexportOverrides, true);
+    return setMember(t, f, flexportOverrides, true);
 }
 
-void overrideMemberRemove(reply_target &t, const reply_fields &f)
+bool overrideMemberRemove(reply_target &t, const reply_fields &f)
 {
-    setMember(t, f, audioOverrides, false);
+    return setMember(t, f, audioOverrides, false);
 }
 
-void flexportMemberRemove(reply_target &t, const reply_fields &f)
+bool flexportMemberRemove(reply_target &t, const reply_fields &f)
 {
-    setMember(t, f, flexportOverrides, false);
+    return setMember(t, f, flexportOverrides, false);
 }

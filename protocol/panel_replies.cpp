@@ -1,6 +1,5 @@
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QSlider>
 
 #include "protocol/reply_handlers.h"
@@ -18,41 +17,39 @@ struct sleep_step
 const sleep_step sleepSteps[] = {
     {0, "Off"}, {1, "1 Minute"}, {2, "2 Minutes"}, {3, "5 Minutes"}, {4, nullptr}, {3, "5 Minutes"},
 };
-
-void setLabel(reply_target &t, const char *name, const QString &text)
-{
-    if (auto *label = t.control<QLabel>(QString::fromLatin1(name)))
-        label->setText(text);
-}
 }
 
-void panelDimming(reply_target &t, const reply_fields &f)
+bool panelDimming(reply_target &t, const reply_fields &f)
 {
     const int step = f.number(1);
     if (!t.writeValue<QSlider>(QStringLiteral("horizontalSliderFrontPanelBrightness"), 3 - step))
-        return;
-    setLabel(t, "labelFrontPanelBrightnessPercent", QString::number((4 - step) * 25) + QLatin1Char('%'));
+        return false;
+    const QString percent = QString::number((4 - step) * 25) + QLatin1Char('%');
+    t.writeLabel(QStringLiteral("labelFrontPanelBrightnessPercent"), percent);
+    return true;
 }
 
-void panelSleep(reply_target &t, const reply_fields &f)
+bool panelSleep(reply_target &t, const reply_fields &f)
 {
     const sleep_step &step = sleepSteps[f.number(1)];
     if (!t.writeValue<QSlider>(QStringLiteral("horizontalSliderFrontPanelSleep"), step.slider))
-        return;
+        return false;
     if (step.label)
-        setLabel(t, "labelFrontPanelSleepTime", QString::fromLatin1(step.label));
+        t.writeLabel(QStringLiteral("labelFrontPanelSleepTime"), QString::fromLatin1(step.label));
+    return true;
 }
 
-void panelInfrared(reply_target &t, const reply_fields &f)
+bool panelInfrared(reply_target &t, const reply_fields &f)
 {
     // The box names the disabled receiver, the unit reports it enabled.
-    t.writeChecked(QStringLiteral("checkBoxFrontPanelIR"), !f.on(1));
+    return t.writeChecked(QStringLiteral("checkBoxFrontPanelIR"), !f.on(1));
 }
 
-void networkDhcp(reply_target &t, const reply_fields &f)
+bool networkDhcp(reply_target &t, const reply_fields &f)
 {
     const bool dhcp = f.on(1);
     if (!t.writeChecked(QStringLiteral("checkBoxNetworkDHCP"), dhcp))
-        return;
+        return false;
     t.setEnabled(QStringLiteral("groupBoxNetwork"), !dhcp);
+    return true;
 }

@@ -25,7 +25,10 @@ private:
     const QRegularExpressionMatch &m;
 };
 
-using reply_handler = std::function<void(reply_target &, const reply_fields &)>;
+// A handler returns whether the reply set anything of the window: a control,
+// a member table entry or a name list row. A reply that names none of them
+// (a number out of range or with a leading zero) returns false.
+using reply_handler = std::function<bool(reply_target &, const reply_fields &)>;
 
 // Item index of the source combo boxes for a reply's source number: a number
 // past the sources names a stereo pair, shown as the pair's odd source.
@@ -44,49 +47,49 @@ reply_handler singleLineEdit(const char *name);
 reply_handler singleComboBox(const char *name);
 
 // Output Setup
-void outputName(reply_target &t, const reply_fields &f);
-void outputZone(reply_target &t, const reply_fields &f);
-void outputStereo(reply_target &t, const reply_fields &f);
+bool outputName(reply_target &t, const reply_fields &f);
+bool outputZone(reply_target &t, const reply_fields &f);
+bool outputStereo(reply_target &t, const reply_fields &f);
 reply_handler outputTone(const char *spinBoxTemplate, int bandIndex, quint8 shelfType);
-void outputLoudness(reply_target &t, const reply_fields &f);
-void outputSource(reply_target &t, const reply_fields &f);
+bool outputLoudness(reply_target &t, const reply_fields &f);
+bool outputSource(reply_target &t, const reply_fields &f);
 
 // Source Setup
-void sourceGain(reply_target &t, const reply_fields &f);
-void sourceName(reply_target &t, const reply_fields &f);
-void sourceStereo(reply_target &t, const reply_fields &f);
+bool sourceGain(reply_target &t, const reply_fields &f);
+bool sourceName(reply_target &t, const reply_fields &f);
+bool sourceStereo(reply_target &t, const reply_fields &f);
 
 // Zone Setup, mirrored on the Zone Control page for its selected zone
 reply_handler zoneValue(const char *nameTemplate, const char *remoteSlider, const char *remoteLabel);
 reply_handler zoneCheckBox(const char *nameTemplate, const char *remoteBox);
-void zoneName(reply_target &t, const reply_fields &f);
-void zoneSource(reply_target &t, const reply_fields &f);
+bool zoneName(reply_target &t, const reply_fields &f);
+bool zoneSource(reply_target &t, const reply_fields &f);
 
 // Front panel and network
-void panelDimming(reply_target &t, const reply_fields &f);
-void panelSleep(reply_target &t, const reply_fields &f);
-void panelInfrared(reply_target &t, const reply_fields &f);
-void networkDhcp(reply_target &t, const reply_fields &f);
+bool panelDimming(reply_target &t, const reply_fields &f);
+bool panelSleep(reply_target &t, const reply_fields &f);
+bool panelInfrared(reply_target &t, const reply_fields &f);
+bool networkDhcp(reply_target &t, const reply_fields &f);
 
 // Groups, scenes and overrides
-void groupName(reply_target &t, const reply_fields &f);
-void groupMemberAdd(reply_target &t, const reply_fields &f);
-void groupMemberRemove(reply_target &t, const reply_fields &f);
-void sceneName(reply_target &t, const reply_fields &f);
-void sceneMemberAdd(reply_target &t, const reply_fields &f);
+bool groupName(reply_target &t, const reply_fields &f);
+bool groupMemberAdd(reply_target &t, const reply_fields &f);
+bool groupMemberRemove(reply_target &t, const reply_fields &f);
+bool sceneName(reply_target &t, const reply_fields &f);
+bool sceneMemberAdd(reply_target &t, const reply_fields &f);
 reply_handler sceneMemberFlag(bool scene_entry::*flag, const char *checkBoxTemplate);
-void sceneMemberRemove(reply_target &t, const reply_fields &f);
-void overrideSource(reply_target &t, const reply_fields &f);
-void overridePriority(reply_target &t, const reply_fields &f);
-void flexportPriority(reply_target &t, const reply_fields &f);
-void overrideMemberAdd(reply_target &t, const reply_fields &f);
-void flexportMemberAdd(reply_target &t, const reply_fields &f);
-void overrideMemberRemove(reply_target &t, const reply_fields &f);
-void flexportMemberRemove(reply_target &t, const reply_fields &f);
+bool sceneMemberRemove(reply_target &t, const reply_fields &f);
+bool overrideSource(reply_target &t, const reply_fields &f);
+bool overridePriority(reply_target &t, const reply_fields &f);
+bool flexportPriority(reply_target &t, const reply_fields &f);
+bool overrideMemberAdd(reply_target &t, const reply_fields &f);
+bool flexportMemberAdd(reply_target &t, const reply_fields &f);
+bool overrideMemberRemove(reply_target &t, const reply_fields &f);
+bool flexportMemberRemove(reply_target &t, const reply_fields &f);
 
 // Contact closures and filter bands
-void closureMode(reply_target &t, const reply_fields &f);
-void closureType(reply_target &t, const reply_fields &f);
+bool closureMode(reply_target &t, const reply_fields &f);
+bool closureType(reply_target &t, const reply_fields &f);
 // One band of one output, of the given type (filter_band::Type).
 reply_handler filterBand(quint8 type);
 

@@ -11,6 +11,5 @@ bool kr40t_config::parseReply(const QByteArray &line)
     if (!reply || match.captured(1).toInt() != unit)
         return false;
     reply_target target(*this);
-    reply->handler(target, reply_fields(match));
-    return true;
+    return reply->handler(target, reply_fields(match));
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "app/current_row.h"
@@ -32,10 +33,20 @@ bool reply_target::writeText(const QString &name, const QString &text) const
     return edit;
 }
 
-void reply_target::setEnabled(const QString &name, bool enabled) const
+bool reply_target::writeLabel(const QString &name, const QString &text) const
 {
-    if (auto *widget = control<QWidget>(name))
+    auto *label = control<QLabel>(name);
+    if (label)
+        label->setText(text);
+    return label;
+}
+
+bool reply_target::setEnabled(const QString &name, bool enabled) const
+{
+    auto *widget = control<QWidget>(name);
+    if (widget)
         widget->setEnabled(enabled);
+    return widget;
 }
 
 void reply_target::redrawBands(int output, std::initializer_list<int> bands)
@@ -53,12 +64,13 @@ int reply_target::selectedSceneRow() const { return currentRow(w.ui->listViewSce
 int reply_target::selectedOverrideRow() const { return currentRow(w.ui->listViewOverride); }
 int reply_target::selectedGroupRow() const { return currentRow(w.ui->listViewGroup); }
 
-void writeNameBlocked(QStringListModel &model, int row, const QString &name)
+bool writeNameBlocked(QStringListModel &model, int row, const QString &name)
 {
     const QModelIndex index = model.index(row);
     if (!index.isValid())
-        return;
+        return false;
     writeBlocked(&model, [&](QStringListModel *m) { m->setData(index, name); });
+    return true;
 }
 
 QString receivedName(const QString &name)

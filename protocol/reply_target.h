@@ -32,14 +32,17 @@ public:
     bool writeIndex(const QString &name, int index) const;
     // Cut to the field's limit at a character boundary.
     bool writeText(const QString &name, const QString &text) const;
-    void setEnabled(const QString &name, bool enabled) const;
+    bool writeLabel(const QString &name, const QString &text) const;
+    bool setEnabled(const QString &name, bool enabled) const;
     // Ticks or clears the named box and then, only when there is such a box,
     // gives the controls it governs the enabled states it gives them when the
     // user ticks it: they never disagree with the box.
-    void writeCheckedWithRule(const QString &boxName, bool ticked) const
+    bool writeCheckedWithRule(const QString &boxName, bool ticked) const
     {
-        if (writeChecked(boxName, ticked))
-            w.enableRules.apply(boxName, ticked);
+        if (!writeChecked(boxName, ticked))
+            return false;
+        w.enableRules.apply(boxName, ticked);
+        return true;
     }
 
     auto &filterTable() { return w.filterTable; }
@@ -68,8 +71,8 @@ private:
 
 // Sets a name list row with the model's signals blocked, so that the name
 // handlers listening to the model do not send it back. A row the model
-// lacks is left alone.
-void writeNameBlocked(QStringListModel &model, int row, const QString &name);
+// lacks is left alone, and false is returned.
+bool writeNameBlocked(QStringListModel &model, int row, const QString &name);
 
 // A received or loaded name as the name fields hold it: cut to their length
 // once, at a character boundary, so that the field and every list or caption

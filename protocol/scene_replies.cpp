@@ -26,28 +26,29 @@ void showBypass(reply_target &t, const QString &row, bool bypass)
 }
 }
 
-void sceneName(reply_target &t, const reply_fields &f)
+bool sceneName(reply_target &t, const reply_fields &f)
 {
-    writeNameBlocked(t.sceneModel(), f.number(1) - 1, f.text(2));
+    return writeNameBlocked(t.sceneModel(), f.number(1) - 1, f.text(2));
 }
 
-void sceneMemberAdd(reply_target &t, const reply_fields &f)
+bool sceneMemberAdd(reply_target &t, const reply_fields &f)
 {
     if (f.number(3) > 30)
-        return;
+        return false;
     QString row;
     scene_entry *entry = sceneMember(t, f, row);
     if (!entry)
-        return;
+        return false;
     entry->bypass = false;
     entry->input = sourceIndex(f.number(3));
     entry->volume = f.number(4);
     if (row.isEmpty())
-        return;
+        return true;
     showBypass(t, row, false);
     t.writeIndex(numberedName("comboBoxSceneInput_%1", row), entry->input);
     t.writeValue<QSpinBox>(numberedName("spinBoxSceneVol_%1", row), entry->volume);
     t.writeValue<QSlider>(numberedName("horizontalSliderSceneVol_%1", row), entry->volume);
+    return true;
 }
 
 reply_handler sceneMemberFlag(bool scene_entry::*flag, const char *checkBoxTemplate)
@@ -56,21 +57,22 @@ reply_handler sceneMemberFlag(bool scene_entry::*flag, const char *checkBoxTempl
         QString row;
         scene_entry *entry = sceneMember(t, f, row);
         if (!entry)
-            return;
+            return false;
         entry->*flag = f.on(3);
         if (!row.isEmpty())
             t.writeChecked(numberedName(checkBoxTemplate, row), entry->*flag);
+        return true;
     };
 }
 
-void sceneMemberRemove(reply_target &t, const reply_fields &f)
+bool sceneMemberRemove(reply_target &t, const reply_fields &f)
 {
     QString row;
     scene_entry *entry = sceneMember(t, f, row);
     if (!entry)
-        return;
+        return false;
     entry->bypass = true;
-    if (row.isEmpty())
-        return;
-    showBypass(t, row, true);
+    if (!row.isEmpty())
+        showBypass(t, row, true);
+    return true;
 }

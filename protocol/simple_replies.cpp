@@ -6,28 +6,34 @@
 reply_handler numberedSpinBox(const char *nameTemplate)
 {
     return [nameTemplate](reply_target &t, const reply_fields &f) {
-        t.writeValue<QSpinBox>(numberedName(nameTemplate, f.text(1)), f.number(2));
+        return t.writeValue<QSpinBox>(numberedName(nameTemplate, f.text(1)), f.number(2));
     };
 }
 
 reply_handler numberedCheckBox(const char *nameTemplate)
 {
     return [nameTemplate](reply_target &t, const reply_fields &f) {
-        t.writeChecked(numberedName(nameTemplate, f.text(1)), f.on(2));
+        return t.writeChecked(numberedName(nameTemplate, f.text(1)), f.on(2));
     };
 }
 
 reply_handler singleCheckBox(const char *name)
 {
-    return [name](reply_target &t, const reply_fields &f) { t.writeChecked(QString::fromLatin1(name), f.on(1)); };
+    return [name](reply_target &t, const reply_fields &f) {
+        return t.writeChecked(QString::fromLatin1(name), f.on(1));
+    };
 }
 
 reply_handler singleLineEdit(const char *name)
 {
-    return [name](reply_target &t, const reply_fields &f) { t.writeText(QString::fromLatin1(name), f.text(1)); };
+    return [name](reply_target &t, const reply_fields &f) {
+        return t.writeText(QString::fromLatin1(name), f.text(1));
+    };
 }
 
 reply_handler singleComboBox(const char *name)
 {
-    return [name](reply_target &t, const reply_fields &f) { t.writeIndex(QString::fromLatin1(name), f.number(1)); };
+    return [name](reply_target &t, const reply_fields &f) {
+        return t.writeIndex(QString::fromLatin1(name), f.number(1));
+    };
 }

@@ -440,20 +440,43 @@ void tst_config_file::loadTakesCrLfAndBlankLines()
     QCOMPARE(firstArguments(received), (QStringList{"[U1Z3V-20]", "", "[U1Z8N\"Kitchen\"]", "[U1Z4M1]"}));
 }
 
-// Success is claimed only when at least one line was a setting of the active
-// unit; otherwise the user would send a configuration they never loaded.
+// Success is claimed only when at least one line set something of the
+// window, even to the value it showed; otherwise the user would send a
+// configuration they never loaded. A line of the active unit whose numbers
+// name no control, list row or table entry sets nothing.
 void tst_config_file::loadSaysWhetherItAppliedAnything_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("changed");
     const QString none = QStringLiteral("Load: No settings for unit 1 in file %1.");
     const QString loaded = QStringLiteral("File loaded successfully.");
-    QTest::newRow("another unit only") << QByteArray("[U2Z3V-20]\n[U2Z4M1]\n") << none << QString();
-    QTest::newRow("text holding no setting") << QByteArray("Shopping list\n\nmilk [U1]\n") << none << QString();
-    QTest::newRow("empty file") << QByteArray() << none << QString();
+    const struct
+    {
+        const char *tag;
+        QByteArray file;
+    } nothingSet[] = {
+        {"another unit only", "[U2Z3V-20]\n[U2Z4M1]\n"},
+        {"text holding no setting", "Shopping list\n\nmilk [U1]\n"},
+        {"empty file", {}},
+        {"zone past the zones", "[U1Z99V-10]\n"},
+        {"zone 0", "[U1Z0V-10]\n"},
+        {"name of output 17", "[U1O17N\"X\"]\n"},
+        {"name with a leading zero", "[U1Z09N\"X\"]\n"},
+        {"output with a leading zero", "[U1O01V-20]\n"},
+        {"scene past the scenes", "[U1SP11O1R]\n"},
+    };
+    for (const auto &row : nothingSet)
+        QTest::newRow(row.tag) << row.file << none << QString() << QStringList();
+    // A window starts with zone 4 muted and the scene members unmuted.
     QTest::newRow("one line of the unit among others")
-        << QByteArray("notes\n[U2Z3V-20]\n[U1Z4M1]\n") << QString() << loaded;
+        << QByteArray("notes\n[U2Z3V-20]\n[U1Z4M1]\n") << QString() << loaded << QStringList();
+    QTest::newRow("what the window shows")
+        << QByteArray("[U1Z4M1]\n[U1SP3O2M0]\n") << QString() << loaded << QStringList();
+    QTest::newRow("member of a scene not on screen")
+        << QByteArray("[U1SP3O2M1]\n") << QString() << loaded
+        << QStringList{"sceneTable[2][1] = bypass 1, input 0, volume -40, mute 1, power 1"};
 }
 
 void tst_config_file::loadSaysWhetherItAppliedAnything()
@@ -461,15 +484,18 @@ void tst_config_file::loadSaysWhetherItAppliedAnything()
     QFETCH(QByteArray, file);
     QFETCH(QString, box);
     QFETCH(QString, status);
+    QFETCH(QStringList, changed);
     QTemporaryDir dir;
     const QString path = dir.filePath("some.KR4");
     QVERIFY(writeFile(path, file));
     window_fixture f;
+    const QStringList before = reply_state::windowState(f);
     message_box_closer boxes;
     load(f, path);
 
     QCOMPARE(boxes.seen, box.isEmpty() ? QStringList() : QStringList{box.arg(path)});
     QCOMPARE(statusText(f), status);
+    QCOMPARE(reply_state::changes(before, reply_state::windowState(f)), changed);
 }
 
 // A full file system: the save says it failed, claims no success, and the

@@ -114,10 +114,13 @@ inline void select(window_fixture &f, const QVariantMap &selections)
     }
 }
 
-inline void apply(window_fixture &f, const QByteArrayList &lines)
+// Whether any of the lines said it set something.
+inline bool apply(window_fixture &f, const QByteArrayList &lines)
 {
+    bool applied = false;
     for (const QByteArray &line : lines)
-        f.probe().parseReply(line);
+        applied = f.probe().parseReply(line) || applied;
+    return applied;
 }
 
 template <std::size_t N>
@@ -154,12 +157,14 @@ inline void checkRow()
     apply(f, setup);
     f.clearSent();
     const QStringList before = windowState(f);
-    apply(f, lines);
+    const bool applied = apply(f, lines);
 
     changed.sort();
     const QStringList actual = changes(before, windowState(f));
     QVERIFY2(actual == changed, qPrintable("\n   changed:  " + actual.join("\n             ")
                                            + "\n   expected: " + changed.join("\n             ")));
+    // A load counts the lines that set something: one that changed the window must say so.
+    QVERIFY2(applied || actual.isEmpty(), "the window changed, yet no line said it set anything");
     QCOMPARE(f.sent(), QStringList());
     const window_probe probe = f.probe();
     QVERIFY(!anySet(probe.inputNameEdited()));

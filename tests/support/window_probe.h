@@ -9,7 +9,7 @@ struct window_probe
     explicit window_probe(kr40t_config &window) : w(window) {}
 
     qint32 unit() const { return w.unit; }
-    void parseReply(const QByteArray &line) const { w.parseReply(line); }
+    bool parseReply(const QByteArray &line) const { return w.parseReply(line); }
     const auto &filterTable() const { return w.filterTable; }
     filter_graph *graph() const { return w.graph; }
     const auto &sceneTable() const { return w.sceneTable; }
