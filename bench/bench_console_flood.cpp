@@ -42,6 +42,8 @@ private slots:
     void fullConsole_data();
     void fullConsole();
     void emptyLinesOnFullConsole();
+    void linesOfManyBlocksOnFullConsole_data();
+    void linesOfManyBlocksOnFullConsole();
     void discoveryAnswers();
     void discoveryFlood();
 };
@@ -253,6 +255,49 @@ void bench_console_flood::emptyLinesOnFullConsole()
 
     qInfo("%d empty lines over TCP after %d: resident %+.1f MiB (%lld MiB before), %.0f lines per second", measured,
           before, (statusKiB("VmRSS") - startKiB) / 1024.0, startKiB / 1024, measured / (elapsed / 1000.0));
+}
+
+// Every short line is 11 characters; all but the plain one break into six
+// blocks of the pane.
+void bench_console_flood::linesOfManyBlocksOnFullConsole_data()
+{
+    QTest::addColumn<QByteArray>("shortLine");
+    QTest::newRow("plain") << QByteArray("a-b-c-d-e-f");
+    QTest::newRow("carriage returns") << QByteArray("a\rb\rc\rd\re\rf");
+    QTest::newRow("paragraph separators") << QString::fromUtf16(u"a\u2029b\u2029c\u2029d\u2029e\u2029f").toUtf8();
+    QTest::newRow("frame markers") << QString::fromUtf16(u"a\ufdd0b\ufdd1c\ufdd0d\ufdd1e\ufdd0f").toUtf8();
+}
+
+// Lines alternating 300 characters and a short one, over TCP, once the
+// console's received pane is full of them.
+void bench_console_flood::linesOfManyBlocksOnFullConsole()
+{
+    QFETCH(QByteArray, shortLine);
+    const QByteArray chunk = (QByteArray(300, 'x') + '\n' + shortLine + '\n').repeated(1000);
+    const int linesPerChunk = 2000;
+    const int measured = 80000;
+    tcp_peer_window t;
+    QVERIFY(t.connect());
+    auto flood = [&](int lines) {
+        const int start = t.received;
+        flooding_peer peer(int(t.peer->socketDescriptor()), chunk, lines / linesPerChunk, 0);
+        const bool received = t.receive(start + lines);
+        // The lines of the last turn, still on their way to the pane.
+        QCoreApplication::sendPostedEvents();
+        return received;
+    };
+    auto *received = t.f.window().findChild<console *>()->findChild<QPlainTextEdit *>(
+        QStringLiteral("plainTextEditReceived"));
+    QVERIFY(flood(received->maximumBlockCount()));
+    QCOMPARE(received->blockCount(), received->maximumBlockCount());
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(flood(measured));
+    const qint64 elapsed = clock.elapsed();
+
+    qInfo("%d lines, %s, on a full console: %.2f s, %.0f lines per second", measured, QTest::currentDataTag(),
+          elapsed / 1000.0, measured / (elapsed / 1000.0));
 }
 
 // Any host can send SDDP answers: the memory the discovery list holds after

@@ -34,6 +34,10 @@ private slots:
     void paneKeepsTheNewestLines_data();
     void paneKeepsTheNewestLines();
     void fullPaneKeepsAnEmptyLineThatBecomesTheFirst();
+    void fullPaneStaysInItsBoundForLinesOfManyBlocks_data();
+    void fullPaneStaysInItsBoundForLinesOfManyBlocks();
+    void paneShowsTheNewestBlocksOfAMix_data();
+    void paneShowsTheNewestBlocksOfAMix();
     void consoleShowsTheStartOfALongLine_data();
     void consoleShowsTheStartOfALongLine();
     void longLineReachesStatusBarAndParserWhole();
@@ -78,6 +82,23 @@ bool onlyFamilySet(const QWidget *widget)
 {
     return widget->font().family() == QLatin1String("Arial") && !(widget->font().resolve() & QFont::SizeResolved);
 }
+
+// Delivers the pane's queued append, as the event loop would at the end of a turn.
+void endTurn(console &dialog)
+{
+    QCoreApplication::sendPostedEvents(&dialog, QEvent::MetaCall);
+}
+
+// The most blocks a document held at any moment, also inside an edit.
+struct block_count_peak
+{
+    explicit block_count_peak(QTextDocument *document)
+        : peak(document->blockCount())
+    {
+        QObject::connect(document, &QTextDocument::blockCountChanged, [this](int count) { peak = qMax(peak, count); });
+    }
+    int peak;
+};
 }
 
 void tst_console::window()
@@ -336,6 +357,116 @@ void tst_console::fullPaneKeepsAnEmptyLineThatBecomesTheFirst()
     dialog.inputReceiveData(QStringLiteral("y"));
     QTRY_COMPARE(received->toPlainText(), QStringLiteral("\nx\ny"));
     QCOMPARE(received->blockCount(), 3);
+}
+
+// A line holds as many blocks of its pane as the document breaks it into. A
+// full pane that dropped one block per line would go over its bound, and the
+// toolkit's own trim would then lay out every block it drops.
+void tst_console::fullPaneStaysInItsBoundForLinesOfManyBlocks_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("shown");
+
+    const QString x256(256, QLatin1Char('x'));
+    const QString paragraph(QChar(0x2029));
+    const QString frameStart(QChar(0xfdd0));
+    const QString frameEnd(QChar(0xfdd1));
+    QTest::newRow("carriage return") << QStringList{"a\rb"} << "p2\np3\na\nb";
+    QTest::newRow("a \\r\\n pair breaks once") << QStringList{"a\r\nb"} << "p2\np3\na\nb";
+    QTest::newRow("paragraph separator") << QStringList{"a" + paragraph + "b"} << "p2\np3\na\nb";
+    QTest::newRow("frame markers") << QStringList{"a" + frameStart + "b" + frameEnd + "c"} << "p3\na\nb\nc";
+    QTest::newRow("breaks in several lines") << QStringList{"a\rb", "c"} << "p3\na\nb\nc";
+    QTest::newRow("empty blocks") << QStringList{"", "\r"} << "p3\n\n\n";
+    // Shown as line ends, but no break of the block.
+    QTest::newRow("no break") << QStringList{QString::fromUtf16(u"a\u2028b\vc\fd\u0085e")}
+                              << QString::fromUtf16(u"p1\np2\np3\na\nb\vc\fd\u0085e");
+    // Only what is shown of a long line counts.
+    QTest::newRow("breaks past the cut") << QStringList{x256 + "\r\r\r"} << "p1\np2\np3\n" + x256 + QChar(0x2026);
+    QTest::newRow("new lines fill the pane") << QStringList{"a\rb", "c\rd"} << "a\nb\nc\nd";
+    QTest::newRow("new lines go past the bound") << QStringList{"a\rb\rc", "d\re"} << "b\nc\nd\ne";
+    QTest::newRow("one line goes past the bound") << QStringList{"a\rb\rc\rd\re\rf"} << "c\nd\ne\nf";
+}
+
+void tst_console::fullPaneStaysInItsBoundForLinesOfManyBlocks()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, shown);
+
+    console dialog;
+    QPlainTextEdit *received = pane(dialog, "plainTextEditReceived");
+    const int bound = 4;
+    received->setMaximumBlockCount(bound);
+    for (const char *line : {"p0", "p1", "p2", "p3"})
+        dialog.inputReceiveData(QString::fromLatin1(line));
+    endTurn(dialog);
+    QCOMPARE(received->blockCount(), bound);
+
+    block_count_peak blocks(received->document());
+    for (const QString &line : lines)
+        dialog.inputReceiveData(line);
+    endTurn(dialog);
+
+    QCOMPARE(received->toPlainText(), shown);
+    QCOMPARE(received->blockCount(), bound);
+    QCOMPARE(blocks.peak, bound);
+}
+
+// Lines of one block and of several, in turns that reach the bound, pass it,
+// and pass it alone: a pane shows the newest blocks of all its lines, as a
+// document holding every line would end.
+void tst_console::paneShowsTheNewestBlocksOfAMix_data()
+{
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<QStringList>("pattern");
+    QTest::addColumn<QList<int>>("turns");
+
+    const QString x300(300, QLatin1Char('x'));
+    const QString paragraph(QChar(0x2029));
+    const QString frames = QString(QChar(0xfdd0)) + "f" + QChar(0xfdd1);
+    const QString breaksPastTheCut = QString(250, QLatin1Char('x')) + "\r\r" + QString(50, QLatin1Char('x')) + "\r\r";
+    QTest::newRow("plain lines") << 5 << QStringList{"[U1Z3V-20]", ""} << QList<int>{3, 2, 9};
+    QTest::newRow("carriage returns, at the bound") << 7 << QStringList{x300, "a\rb\rc\rd\re\rf"}
+                                                    << QList<int>{1, 1, 2, 2, 5};
+    QTest::newRow("every break") << 10 << QStringList{"a\rb", "c\r\nd", "e" + paragraph + "f", frames, "g"}
+                                 << QList<int>{2, 3, 7, 20};
+    QTest::newRow("turns past the bound alone") << 4 << QStringList{"a\rb\rc"} << QList<int>{1, 2, 3, 1};
+    QTest::newRow("a line past the bound alone") << 3 << QStringList{"\r\r\r\ra", "b"} << QList<int>{1, 2, 1};
+    QTest::newRow("empty lines and empty blocks") << 4 << QStringList{"", "\r", "", paragraph}
+                                                  << QList<int>{1, 1, 1, 2, 5};
+    QTest::newRow("breaks past the cut") << 5 << QStringList{breaksPastTheCut, "z"} << QList<int>{2, 2, 4};
+    QTest::newRow("the pane's own bound") << 100000 << QStringList{"a\rb", "c", x300}
+                                          << QList<int>{60000, 1, 70000};
+}
+
+void tst_console::paneShowsTheNewestBlocksOfAMix()
+{
+    QFETCH(int, bound);
+    QFETCH(QStringList, pattern);
+    QFETCH(QList<int>, turns);
+
+    console dialog;
+    QPlainTextEdit *received = pane(dialog, "plainTextEditReceived");
+    received->setMaximumBlockCount(bound);
+    QStringList shown;
+    for (const int lines : turns) {
+        for (int line = 0; line < lines; ++line) {
+            // Numbered, so that a line out of place shows.
+            const QString text = QString::number(shown.size()) + ":" + pattern.at(shown.size() % pattern.size());
+            dialog.inputReceiveData(text);
+            shown << (text.size() > 256 ? text.left(256) + QChar(0x2026) : text);
+        }
+        endTurn(dialog);
+    }
+
+    QTextDocument everyLine;
+    QTextCursor cursor(&everyLine);
+    cursor.insertText(shown.join('\n'));
+    cursor.setPosition(0);
+    cursor.setPosition(everyLine.findBlockByNumber(qMax(0, everyLine.blockCount() - bound)).position(),
+                       QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    QCOMPARE(received->toPlainText(), everyLine.toPlainText());
+    QCOMPARE(received->blockCount(), everyLine.blockCount());
 }
 
 void tst_console::consoleShowsTheStartOfALongLine_data()
