@@ -43,15 +43,22 @@ bool overrideSource(reply_target &t, const reply_fields &f)
     return t.writeIndex(numberedName("comboBoxOverrideInput_%1", f.text(1)), sourceIndex(f.number(2)));
 }
 
+// The priority boxes of both kinds are one numbered family, the flexports'
+// after the ten audio overrides': a number past its own kind names nothing,
+// not a box of the other kind.
 bool overridePriority(reply_target &t, const reply_fields &f)
 {
+    if (f.number(1) > audioOverrideCount)
+        return false;
     return t.writeIndex(numberedName("comboBoxOverridePriority_%1", f.text(1)), f.number(2) - 1);
 }
 
 bool flexportPriority(reply_target &t, const reply_fields &f)
 {
-    // The flexport overrides' priority boxes follow the ten audio overrides'.
-    return t.writeIndex(numberedName("comboBoxOverridePriority_%1", f.number(1) + audioOverrideCount), f.number(2) - 1);
+    const int number = f.number(1);
+    if (number < 1 || number > flexportOverrideCount)
+        return false;
+    return t.writeIndex(numberedName("comboBoxOverridePriority_%1", number + audioOverrideCount), f.number(2) - 1);
 }
 
 bool overrideMemberAdd(reply_target &t, const reply_fields &f)

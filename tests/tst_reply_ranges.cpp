@@ -417,9 +417,6 @@ void tst_reply_ranges::rangeEnds()
 
     f.probe().parseReply(line);
     const QStringList changed = reply_state::changes(before, reply_state::windowState(f));
-    // Known fault: these numbers name the priority box of an override of the other kind.
-    QEXPECT_FAIL("override priority, override 11", "sets the priority of flexport 1", Continue);
-    QEXPECT_FAIL("flexport priority, flexport 0", "sets the priority of audio override 10", Continue);
     if (shown.isEmpty())
         QVERIFY2(changed.isEmpty(), qPrintable("\n   changed: " + changed.join("\n            ")));
     else
