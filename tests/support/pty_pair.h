@@ -32,7 +32,7 @@ private:
 #define SKIP_WITHOUT_SOCAT()                                                                                           \
     do {                                                                                                               \
         if (!pty_pair::socatInstalled())                                                                               \
-            QSKIP("socat is not installed (scripts/install-packages installs it)");                                   \
+            QSKIP("socat is not installed (scripts/install-packages test installs it)");                              \
     } while (false)
 
 #endif
