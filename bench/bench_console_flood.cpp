@@ -261,19 +261,33 @@ void bench_console_flood::emptyLinesOnFullConsole()
 // blocks of the pane.
 void bench_console_flood::linesOfManyBlocksOnFullConsole_data()
 {
+    QTest::addColumn<int>("longLength");
     QTest::addColumn<QByteArray>("shortLine");
-    QTest::newRow("plain") << QByteArray("a-b-c-d-e-f");
-    QTest::newRow("carriage returns") << QByteArray("a\rb\rc\rd\re\rf");
-    QTest::newRow("paragraph separators") << QString::fromUtf16(u"a\u2029b\u2029c\u2029d\u2029e\u2029f").toUtf8();
-    QTest::newRow("frame markers") << QString::fromUtf16(u"a\ufdd0b\ufdd1c\ufdd0d\ufdd1e\ufdd0f").toUtf8();
+    const struct
+    {
+        const char *name;
+        QByteArray line;
+    } shortLines[] = {
+        {"plain", QByteArray("a-b-c-d-e-f")},
+        {"carriage returns", QByteArray("a\rb\rc\rd\re\rf")},
+        {"paragraph separators", QString::fromUtf16(u"a\u2029b\u2029c\u2029d\u2029e\u2029f").toUtf8()},
+        {"frame markers", QString::fromUtf16(u"a\ufdd0b\ufdd1c\ufdd0d\ufdd1e\ufdd0f").toUtf8()},
+    };
+    // A long line shows as 257 characters; with the shorter one a full pane
+    // of six-block lines holds less text than the document's buffer size at
+    // which it compacts after every 96 KiB cut away.
+    for (int longLength : {300, 200})
+        for (const auto &shortLine : shortLines)
+            QTest::addRow("%s, %d", shortLine.name, longLength) << longLength << shortLine.line;
 }
 
-// Lines alternating 300 characters and a short one, over TCP, once the
-// console's received pane is full of them.
+// Lines alternating a long one and a short one, over TCP, once the console's
+// received pane is full of them.
 void bench_console_flood::linesOfManyBlocksOnFullConsole()
 {
+    QFETCH(int, longLength);
     QFETCH(QByteArray, shortLine);
-    const QByteArray chunk = (QByteArray(300, 'x') + '\n' + shortLine + '\n').repeated(1000);
+    const QByteArray chunk = (QByteArray(longLength, 'x') + '\n' + shortLine + '\n').repeated(1000);
     const int linesPerChunk = 2000;
     const int measured = 80000;
     tcp_peer_window t;
