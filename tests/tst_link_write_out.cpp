@@ -109,7 +109,7 @@ void tst_link_write_out::closingIsQuietWhateverTheUnitDoes()
         // As much as the pair holds waits for the window, which reads none of
         // it before it is taken apart.
         serialPeer.device.write(replies);
-        serialPeer.device.waitForBytesWritten(100);
+        QVERIFY(serialPeer.device.waitForBytesWritten(5000));
     } else {
         // Taken on by the accepted socket.
         QVERIFY2(listenTakingNothing(server), "port 23 must be free");
