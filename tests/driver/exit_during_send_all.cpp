@@ -19,10 +19,9 @@
 #include <QWidget>
 #include <cstdio>
 
-namespace {
-// The window pauses this long after each command of a walk.
-const int pauseMs = 50;
+#include "../support/walk_pace.h"
 
+namespace {
 void print(const QString &line)
 {
     std::printf("%s\n", qPrintable(line));
@@ -60,11 +59,11 @@ private slots:
         // thread until after it: the ending and the pause's end come in one
         // turn, the ending first.
         pauseStarted.start();
-        QTimer::singleShot(pauseMs - 10, Qt::PreciseTimer, this, [this] {
-            while (pauseStarted.elapsed() < pauseMs + 15) {
+        QTimer::singleShot(walkPaceMs - 10, Qt::PreciseTimer, this, [this] {
+            while (pauseStarted.elapsed() < walkPaceMs + 15) {
             }
         });
-        QTimer::singleShot(pauseMs - 5, Qt::PreciseTimer, this, &exit_driver::chooseEnding);
+        QTimer::singleShot(walkPaceMs - 5, Qt::PreciseTimer, this, &exit_driver::chooseEnding);
     }
 
     void chooseSendAll() { window->findChild<QAction *>(QStringLiteral("actionSendAll"))->trigger(); }

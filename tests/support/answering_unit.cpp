@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "support/socket_write.h"
+
 namespace {
 // A unit that is never spoken to, or never let go, ends its thread anyway.
 const int idleLimitMs = 20000;
@@ -14,17 +16,6 @@ bool readable(int socket)
 {
     pollfd wanted{socket, POLLIN, 0};
     return ::poll(&wanted, 1, idleLimitMs) > 0;
-}
-
-bool writeAll(int socket, const QByteArray &bytes)
-{
-    for (qint64 done = 0; done < bytes.size();) {
-        const ssize_t n = ::send(socket, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
 }
 }
 
@@ -68,7 +59,7 @@ void answering_unit::serve(const QByteArray &answer)
             break;
         received += n;
         for (ssize_t i = 0; i < n; ++i)
-            if (bytes[i] == ']' && !writeAll(connection, answer))
+            if (bytes[i] == ']' && !writeWhole(connection, answer))
                 break;
     }
     if (connection >= 0)
